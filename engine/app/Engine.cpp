@@ -1,0 +1,98 @@
+#include "engine/app/Engine.h"
+
+#include <cassert>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Platform.h"
+#include "engine/prefs/PreferencesStore.h"
+#include "engine/render/Renderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/FontSystem.h"
+#include "engine/tween/TweenManager.h"
+
+namespace stackora {
+
+namespace {
+Engine* g_current = nullptr;
+constexpr int MAX_STEPS_PER_FRAME = 8;  // a long stall must not snowball into more stalls
+}  // namespace
+
+Engine::Engine(const EngineConfig& config) : config_(config), assets_(config.assetDirs) {
+    assert(!g_current && "one engine at a time");
+    g_current = this;
+    Random::Global().Seed(config.seed);
+    platform_ = std::make_unique<Platform>(config_);
+    prefs_ = std::make_unique<MemoryPreferencesStore>();
+    fonts_ = std::make_unique<FontSystem>(assets_);
+    renderer_ = std::make_unique<Renderer>(config_, *fonts_, assets_);
+    audio_ = std::make_unique<AudioSystem>(config_, assets_);
+    resources_ = std::make_unique<Resources>(assets_);
+    input_ = std::make_unique<Input>(*platform_);
+    input_->SetScreenSize(renderer_->PixelWidth(), renderer_->PixelHeight());
+    tweens_ = std::make_unique<TweenManager>();
+    physics_ = std::make_unique<PhysicsWorld>();
+    scene_ = std::make_unique<Scene>();
+    scene_->SetEngine(this);
+}
+
+Engine::~Engine() {
+    // The scene goes first: its components still talk to physics, tweens and audio.
+    scene_.reset();
+    physics_.reset();
+    tweens_.reset();
+    input_.reset();
+    resources_.reset();
+    audio_.reset();
+    renderer_.reset();
+    fonts_.reset();
+    prefs_.reset();
+    platform_.reset();
+    g_current = nullptr;
+}
+
+Engine& Engine::Current() {
+    assert(g_current && "no engine");
+    return *g_current;
+}
+
+bool Engine::HasCurrent() { return g_current != nullptr; }
+
+void Engine::RunFrame(float dt, bool draw) {
+    time_.deltaTime = dt;
+    time_.frameCount += 1;
+
+    input_->BeginFrame(renderer_->HasWindow());
+    scene_->FlushDestroyed();
+
+    accumulator_ += dt;
+    int steps = 0;
+    // A small tolerance keeps float error from dropping a step at exact multiples.
+    while (accumulator_ >= time_.fixedDeltaTime - 1e-6f) {
+        accumulator_ -= time_.fixedDeltaTime;
+        if (steps == MAX_STEPS_PER_FRAME) continue;
+        ++steps;
+        scene_->RunFixedUpdate(time_.fixedDeltaTime);
+        scene_->FlushDestroyed();
+        physics_->Step(time_.fixedDeltaTime);
+        scene_->FlushDestroyed();
+    }
+    if (accumulator_ < 0) accumulator_ = 0;
+    time_.physicsStepsThisFrame = steps;
+
+    scene_->RunUpdate(dt);
+    scene_->FlushDestroyed();
+    tweens_->Update(dt);
+    scene_->FlushDestroyed();
+    scene_->RunLateUpdate(dt);
+    scene_->FlushDestroyed();
+    audio_->Update(dt);
+    time_.time += dt;
+
+    if (draw) renderer_->Render(*scene_);
+}
+
+}  // namespace stackora

@@ -1,0 +1,72 @@
+#pragma once
+// The engine: every subsystem the game stands on, and one frame of the main loop.
+// One engine exists at a time; components reach it through Engine::Current().
+
+#include <memory>
+
+#include "engine/app/EngineConfig.h"
+#include "engine/app/Time.h"
+#include "engine/core/Random.h"
+#include "engine/resources/AssetPaths.h"
+
+namespace stackora {
+
+class Scene;
+class PhysicsWorld;
+class TweenManager;
+class Input;
+class AudioSystem;
+class Resources;
+class Renderer;
+class FontSystem;
+class PreferencesStore;
+class Platform;
+
+class Engine {
+public:
+    explicit Engine(const EngineConfig& config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    const EngineConfig& Config() const { return config_; }
+    Time& GetTime() { return time_; }
+    Random& GetRandom() { return Random::Global(); }
+    Scene& GetScene() { return *scene_; }
+    PhysicsWorld& Physics() { return *physics_; }
+    TweenManager& Tweens() { return *tweens_; }
+    Input& GetInput() { return *input_; }
+    AudioSystem& Audio() { return *audio_; }
+    Resources& GetResources() { return *resources_; }
+    Renderer& GetRenderer() { return *renderer_; }
+    FontSystem& Fonts() { return *fonts_; }
+    PreferencesStore& Prefs() { return *prefs_; }
+    Platform& GetPlatform() { return *platform_; }
+    const AssetPaths& Assets() const { return assets_; }
+
+    // One frame: input, fixed physics steps, updates, tweens, late updates,
+    // deferred destroys after every phase, and (when `draw`) the picture.
+    void RunFrame(float dt, bool draw = true);
+
+private:
+    EngineConfig config_;
+    Time time_;
+    float accumulator_ = 0;
+    AssetPaths assets_;
+    // Declared in construction order; the scene goes first on destruction.
+    std::unique_ptr<Platform> platform_;
+    std::unique_ptr<PreferencesStore> prefs_;
+    std::unique_ptr<FontSystem> fonts_;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<AudioSystem> audio_;
+    std::unique_ptr<Resources> resources_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<Scene> scene_;
+};
+
+}  // namespace stackora

@@ -1,0 +1,40 @@
+#pragma once
+// How an Engine is put together: which video, audio and preferences backends,
+// the screen size in pixels, and where data lives.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace stackora {
+
+enum class VideoMode {
+    Window,     // a real SDL window
+    Offscreen,  // SDL software renderer onto a surface; screenshots as PNG
+    Null,       // no pixels; exact bounds and text metrics only
+};
+
+enum class AudioMode {
+    Mixer,  // SDL_mixer
+    Null,   // nothing audible, but clips still report playing for their length
+};
+
+struct EngineConfig {
+    VideoMode video = VideoMode::Null;
+    AudioMode audio = AudioMode::Null;
+    int width = 540;   // pixels
+    int height = 960;  // pixels
+    bool fullscreen = false;
+    std::string windowTitle = "Stackora";
+    // Empty: the platform's per-user data directory.
+    std::string dataDir;
+    // false: preferences live in memory only (tests).
+    bool persistentPreferences = false;
+    // Empty: the device's preferred language.
+    std::string languageOverride;
+    uint64_t seed = 1;
+    // Searched in order for resources; empty: the built-in asset folders.
+    std::vector<std::string> assetDirs;
+};
+
+}  // namespace stackora

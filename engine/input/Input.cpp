@@ -1,0 +1,159 @@
+#include "engine/input/Input.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/platform/Platform.h"
+
+namespace stackora {
+
+namespace {
+bool ContainsKey(const std::vector<int32_t>& keys, int32_t key) {
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+}  // namespace
+
+Input::Input(Platform& platform) : platform_(platform) {}
+
+void Input::SetScreenSize(int width, int height) {
+    screenWidth_ = std::max(1, width);
+    screenHeight_ = std::max(1, height);
+}
+
+void Input::BeginFrame(bool pollWindow) {
+    buttonDown_ = buttonUp_ = moved_ = false;
+    keysDown_.clear();
+    keysUp_.clear();
+    if (pollWindow) PollWindowEvents();
+    while (!injected_.empty()) {
+        Event e = injected_.front();
+        injected_.pop_front();
+        Apply(e);
+    }
+}
+
+void Input::SetPointer(Vec2 position) {
+    if (position.x != mousePosition_.x || position.y != mousePosition_.y) moved_ = true;
+    mousePosition_ = position;
+}
+
+void Input::Apply(const Event& e) {
+    switch (e.type) {
+        case EventType::MouseDown:
+            SetPointer(e.position);
+            buttonDown_ = true;
+            buttonHeld_ = true;
+            break;
+        case EventType::MouseMove:
+            SetPointer(e.position);
+            break;
+        case EventType::MouseUp:
+            SetPointer(e.position);
+            buttonUp_ = true;
+            buttonHeld_ = false;
+            break;
+        // A touch also drives the primary pointer, the way a phone reports a finger.
+        case EventType::TouchDown:
+            touches_.push_back({e.id, e.position});
+            if (touches_.size() == 1) {
+                SetPointer(e.position);
+                buttonDown_ = true;
+                buttonHeld_ = true;
+            }
+            break;
+        case EventType::TouchMove:
+            for (auto& t : touches_)
+                if (t.id == e.id) t.position = e.position;
+            if (!touches_.empty() && touches_[0].id == e.id) SetPointer(e.position);
+            break;
+        case EventType::TouchUp: {
+            bool primary = !touches_.empty() && touches_[0].id == e.id;
+            touches_.erase(std::remove_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.id == e.id; }),
+                           touches_.end());
+            if (primary) {
+                SetPointer(e.position);
+                buttonUp_ = true;
+                buttonHeld_ = false;
+            }
+            break;
+        }
+        case EventType::KeyDown:
+            if (!ContainsKey(keysHeld_, e.key)) {
+                keysHeld_.push_back(e.key);
+                keysDown_.push_back(e.key);
+            }
+            break;
+        case EventType::KeyUp:
+            keysHeld_.erase(std::remove(keysHeld_.begin(), keysHeld_.end(), e.key), keysHeld_.end());
+            keysUp_.push_back(e.key);
+            break;
+        case EventType::Focus:
+            platform_.NotifyFocus(e.flag);
+            break;
+        case EventType::Quit:
+            platform_.Quit();
+            break;
+    }
+}
+
+void Input::PollWindowEvents() {
+    SDL_Event ev;
+    auto pixels = [this](int x, int y) { return Vec2{float(x), float(screenHeight_ - y)}; };
+    auto touchPixels = [this](float x, float y) { return Vec2{x * screenWidth_, (1.0f - y) * screenHeight_}; };
+    while (SDL_PollEvent(&ev)) {
+        switch (ev.type) {
+            case SDL_QUIT: Apply({EventType::Quit, {}}); break;
+            case SDL_APP_WILLENTERBACKGROUND: Apply({EventType::Focus, {}, 0, 0, false}); break;
+            case SDL_APP_DIDENTERFOREGROUND: Apply({EventType::Focus, {}, 0, 0, true}); break;
+            case SDL_APP_TERMINATING: Apply({EventType::Quit, {}}); break;
+            case SDL_WINDOWEVENT:
+                if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Apply({EventType::Focus, {}, 0, 0, false});
+                if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Apply({EventType::Focus, {}, 0, 0, true});
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT)
+                    Apply({EventType::MouseDown, pixels(ev.button.x, ev.button.y)});
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT)
+                    Apply({EventType::MouseUp, pixels(ev.button.x, ev.button.y)});
+                break;
+            case SDL_MOUSEMOTION:
+                if (ev.motion.which != SDL_TOUCH_MOUSEID) Apply({EventType::MouseMove, pixels(ev.motion.x, ev.motion.y)});
+                break;
+            case SDL_FINGERDOWN:
+                Apply({EventType::TouchDown, touchPixels(ev.tfinger.x, ev.tfinger.y), int64_t(ev.tfinger.fingerId)});
+                break;
+            case SDL_FINGERMOTION:
+                Apply({EventType::TouchMove, touchPixels(ev.tfinger.x, ev.tfinger.y), int64_t(ev.tfinger.fingerId)});
+                break;
+            case SDL_FINGERUP:
+                Apply({EventType::TouchUp, touchPixels(ev.tfinger.x, ev.tfinger.y), int64_t(ev.tfinger.fingerId)});
+                break;
+            case SDL_KEYDOWN:
+                if (!ev.key.repeat) Apply({EventType::KeyDown, {}, 0, ev.key.keysym.sym});
+                break;
+            case SDL_KEYUP: Apply({EventType::KeyUp, {}, 0, ev.key.keysym.sym}); break;
+            default: break;
+        }
+    }
+}
+
+bool Input::GetKeyDown(Key key) const { return ContainsKey(keysDown_, static_cast<int32_t>(key)); }
+bool Input::GetKeyUp(Key key) const { return ContainsKey(keysUp_, static_cast<int32_t>(key)); }
+bool Input::GetKey(Key key) const { return ContainsKey(keysHeld_, static_cast<int32_t>(key)); }
+
+void Input::InjectMouseDown(Vec2 p) { injected_.push_back({EventType::MouseDown, p}); }
+void Input::InjectMouseMove(Vec2 p) { injected_.push_back({EventType::MouseMove, p}); }
+void Input::InjectMouseUp(Vec2 p) { injected_.push_back({EventType::MouseUp, p}); }
+void Input::InjectTouchDown(int64_t id, Vec2 p) { injected_.push_back({EventType::TouchDown, p, id}); }
+void Input::InjectTouchMove(int64_t id, Vec2 p) { injected_.push_back({EventType::TouchMove, p, id}); }
+void Input::InjectTouchUp(int64_t id, Vec2 p) { injected_.push_back({EventType::TouchUp, p, id}); }
+void Input::InjectKey(Key key, bool down) {
+    injected_.push_back({down ? EventType::KeyDown : EventType::KeyUp, {}, 0, static_cast<int32_t>(key)});
+}
+void Input::InjectFocus(bool focused) { injected_.push_back({EventType::Focus, {}, 0, 0, focused}); }
+void Input::InjectQuit() { injected_.push_back({EventType::Quit, {}}); }
+
+}  // namespace stackora

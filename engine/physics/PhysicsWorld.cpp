@@ -1,0 +1,7 @@
+#include "engine/physics/PhysicsWorld.h"
+
+namespace stackora {
+
+void PhysicsWorld::Step(float) {}
+
+}  // namespace stackora

@@ -1,0 +1,68 @@
+#pragma once
+// What the operating system offers the game: the data directory, the device's
+// language and locale, the operating system's family, quitting, focus changes and
+// the plain device vibration.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/app/EngineConfig.h"
+
+namespace stackora {
+
+enum class OperatingSystemFamily { Linux, Windows, MacOS, Android, IOS, Other };
+
+// The device's language as the platform reports it.
+enum class SystemLanguage {
+    Unknown, English, Russian, Chinese, ChineseSimplified, ChineseTraditional, French, German,
+    Italian, Japanese, Portuguese, Spanish, Other
+};
+
+class Platform {
+public:
+    explicit Platform(const EngineConfig& config);
+
+    // Per-user folder for saved data, without a trailing slash; created if missing.
+    const std::string& DataDirectory() const { return dataDirectory_; }
+    SystemLanguage GetSystemLanguage() const { return systemLanguage_; }
+    // "language_REGION" (e.g. "pt_BR"), or just "language" when no region is known.
+    const std::string& PreciseLocale() const { return preciseLocale_; }
+    OperatingSystemFamily OsFamily() const;
+
+    // Files directly in `dir` (names only, sorted); empty when it cannot be read.
+    std::vector<std::string> ListDirectory(const std::string& dir) const;
+    std::optional<std::string> ReadFile(const std::string& path) const;
+
+    void Quit();
+    bool QuitRequested() const { return quitRequested_; }
+
+    // The plain device vibration. On the desktop it is counted and logged at debug level.
+    void Vibrate();
+    int VibrationCount() const { return vibrationCount_; }
+
+    // Focus: `true` when the application gains focus, `false` when it loses it or goes
+    // to the background.
+    void AddFocusListener(std::function<void(bool)> listener);
+    void NotifyFocus(bool focused);
+    // Called once when the program is about to end, by any path.
+    void AddQuitListener(std::function<void()> listener);
+    void NotifyQuit();
+
+    // Parses "en", "pt_BR", "pt-BR", "zh-Hans", "zh-Hant", "zh_TW"; unknown texts give Other.
+    static SystemLanguage LanguageFromLocale(const std::string& locale);
+    static std::string PreciseLocaleFrom(const std::string& locale);
+
+private:
+    std::string dataDirectory_;
+    SystemLanguage systemLanguage_ = SystemLanguage::Unknown;
+    std::string preciseLocale_;
+    bool quitRequested_ = false;
+    bool quitNotified_ = false;
+    int vibrationCount_ = 0;
+    std::vector<std::function<void(bool)>> focusListeners_;
+    std::vector<std::function<void()>> quitListeners_;
+};
+
+}  // namespace stackora

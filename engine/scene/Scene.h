@@ -1,0 +1,83 @@
+#pragma once
+// The scene: owns every root object, runs component hooks in order and frees
+// destroyed objects at the end of each phase of the frame, so nothing is freed
+// while a loop walks it.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
+
+namespace stackora {
+
+class Engine;
+
+class Scene {
+public:
+    Scene() = default;
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // A new empty object, at the end of the parent's children (or of the roots).
+    SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr);
+    // The first object with this name, in tree order, active or not.
+    SceneObject* Find(std::string_view name) const;
+    const std::vector<std::unique_ptr<SceneObject>>& Roots() const { return roots_; }
+    // Visits every object in tree order (parents before children).
+    void ForEachObject(const std::function<void(SceneObject&)>& visit) const;
+
+    // Deferred: the object (with its subtree) or component goes at the end of the phase.
+    void Destroy(SceneObject* object);
+    void Destroy(Component* component);
+    // Frees everything queued by Destroy; runs OnDisable and OnDestroy first.
+    void FlushDestroyed();
+    bool HasPendingDestroys() const { return !destroyQueue_.empty() || !componentDestroyQueue_.empty(); }
+
+    // Phases of a frame.
+    void RunPendingStarts();
+    void RunFixedUpdate(float step);
+    void RunUpdate(float dt);
+    void RunLateUpdate(float dt);
+
+    Engine* GetEngine() const { return engine_; }
+    void SetEngine(Engine* engine) { engine_ = engine; }
+
+    int ObjectCount() const { return objectCount_; }
+
+    // Runs Awake on every component of the subtree that has not had it yet
+    // (the prefab loader attaches components first and wakes them once all fields are set).
+    void AwakeComponents(SceneObject& root);
+
+private:
+    friend class SceneObject;
+    friend class Component;
+    friend class Transform;
+    void Reparent(SceneObject& object, SceneObject* newParent);
+    void MoveSibling(SceneObject& object, int index);
+    std::vector<std::unique_ptr<SceneObject>>& ContainerOf(SceneObject* parent);
+    void OnComponentAttached(Component& component, bool awakeNow);
+    void RefreshEnabledState(Component& component);
+    void RegisterHooks(Component& component);
+    void UnregisterDestroyed();
+    void ReleaseObject(SceneObject& object);
+    void CallDestroyHooks(SceneObject& object);
+    template <class Fn>
+    void RunHookList(int list, Fn&& call);
+
+    Engine* engine_ = nullptr;
+    std::vector<std::unique_ptr<SceneObject>> roots_;
+    std::vector<Component*> hookLists_[3];
+    std::vector<Ref<Component>> pendingStarts_;
+    std::vector<Ref<SceneObject>> destroyQueue_;
+    std::vector<Ref<Component>> componentDestroyQueue_;
+    bool hooksNeedCleanup_ = false;
+    int objectCount_ = 0;
+    bool tearingDown_ = false;
+};
+
+}  // namespace stackora

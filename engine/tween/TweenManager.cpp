@@ -1,0 +1,7 @@
+#include "engine/tween/TweenManager.h"
+
+namespace stackora {
+
+void TweenManager::Update(float) {}
+
+}  // namespace stackora

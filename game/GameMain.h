@@ -1,0 +1,8 @@
+#pragma once
+
+namespace stackora {
+
+// The whole program: options, engine, the game's start scene and the main loop.
+int RunStackora(int argc, char** argv);
+
+}  // namespace stackora

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Scene.h"
+
+using namespace stackora;
+
+namespace {
+
+// Records the hooks it receives into a shared journal.
+struct Recorder : Component {
+    std::vector<std::string>* journal;
+    std::string tag;
+    Recorder(std::vector<std::string>* j, std::string t) : journal(j), tag(std::move(t)) {}
+    void Awake() override { journal->push_back(tag + ":awake"); }
+    void Start() override { journal->push_back(tag + ":start"); }
+    void OnEnable() override { journal->push_back(tag + ":enable"); }
+    void OnDisable() override { journal->push_back(tag + ":disable"); }
+    void Update(float) override { journal->push_back(tag + ":update"); }
+    void OnDestroy() override { journal->push_back(tag + ":destroy"); }
+};
+
+struct NoHooks : Component {};
+
+// Destroys a list of objects from inside its own Update.
+struct Destroyer : Component {
+    std::vector<Ref<SceneObject>> victims;
+    int updates = 0;
+    void Update(float) override {
+        ++updates;
+        for (auto& v : victims)
+            if (v) GetScene().Destroy(v.Get());
+    }
+};
+
+}  // namespace
+
+TEST(SceneHooks, OnlyOverriddenHooksAreDetected) {
+    EXPECT_EQ(HooksOf<NoHooks>(), 0);
+    EXPECT_EQ(HooksOf<Recorder>(), HOOK_UPDATE);
+    EXPECT_EQ(HooksOf<Destroyer>(), HOOK_UPDATE);
+}
+
+TEST(SceneHooks, LifecycleRunsInOrder) {
+    std::vector<std::string> journal;
+    Scene scene;
+    SceneObject* o = scene.CreateObject("o");
+    o->AddComponent<Recorder>(&journal, "r");
+    scene.RunUpdate(0.1f);
+    scene.RunUpdate(0.1f);
+    o->SetActive(false);
+    scene.RunUpdate(0.1f);
+    o->SetActive(true);
+    scene.Destroy(o);
+    scene.RunUpdate(0.1f);  // being destroyed: no more updates
+    scene.FlushDestroyed();
+    std::vector<std::string> expected = {"r:awake", "r:enable", "r:start", "r:update", "r:update",
+                                         "r:disable", "r:enable", "r:disable", "r:destroy"};
+    EXPECT_EQ(journal, expected);
+    EXPECT_EQ(scene.ObjectCount(), 0);
+}
+
+TEST(SceneHooks, InactiveObjectStartsWhenFirstActivated) {
+    std::vector<std::string> journal;
+    Scene scene;
+    SceneObject* parent = scene.CreateObject("parent");
+    SceneObject* child = scene.CreateObject("child", parent);
+    parent->SetActive(false);
+    child->AddComponent<Recorder>(&journal, "c");
+    scene.RunUpdate(0.1f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"c:awake"}));
+    parent->SetActive(true);
+    scene.RunUpdate(0.1f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"c:awake", "c:enable", "c:start", "c:update"}));
+}
+
+TEST(SceneRef, ReadsNullOnlyAfterTheEndOfThePhase) {
+    Scene scene;
+    SceneObject* o = scene.CreateObject("o");
+    auto* c = o->AddComponent<NoHooks>();
+    Ref<SceneObject> objectRef(o);
+    Ref<NoHooks> componentRef(c);
+    scene.Destroy(o);
+    EXPECT_TRUE(objectRef);  // still there until the phase ends
+    EXPECT_TRUE(o->IsBeingDestroyed());
+    scene.FlushDestroyed();
+    EXPECT_FALSE(objectRef);
+    EXPECT_FALSE(componentRef);
+    EXPECT_EQ(objectRef.Get(), nullptr);
+}
+
+TEST(SceneRef, DestroyingAChildLeavesTheParent) {
+    Scene scene;
+    SceneObject* parent = scene.CreateObject("parent");
+    SceneObject* child = scene.CreateObject("child", parent);
+    Ref<SceneObject> childRef(child), parentRef(parent);
+    scene.Destroy(child);
+    scene.FlushDestroyed();
+    EXPECT_FALSE(childRef);
+    ASSERT_TRUE(parentRef);
+    EXPECT_EQ(parent->Children().size(), 0u);
+}
+
+TEST(SceneDestroy, FromInsideAnUpdateLoopIsSafe) {
+    Scene scene;
+    std::vector<std::string> journal;
+    SceneObject* killer = scene.CreateObject("killer");
+    auto* d = killer->AddComponent<Destroyer>();
+    // Victims on both sides of the destroyer in the update order, and the destroyer itself.
+    SceneObject* before = scene.CreateObject("before");
+    SceneObject* after = scene.CreateObject("after");
+    before->AddComponent<Recorder>(&journal, "b");
+    after->AddComponent<Recorder>(&journal, "a");
+    d->victims = {Ref<SceneObject>(before), Ref<SceneObject>(after), Ref<SceneObject>(killer)};
+    scene.RunUpdate(0.1f);
+    scene.FlushDestroyed();
+    scene.RunUpdate(0.1f);
+    EXPECT_EQ(d->victims.size(), 3u);
+    EXPECT_EQ(scene.ObjectCount(), 0);
+    // The later victims were skipped once destroyed in the same pass.
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "a:update"), 0);
+}
+
+TEST(SceneDestroy, OnDestroyMayDestroyMore) {
+    struct Chain : Component {
+        Ref<SceneObject> next;
+        void OnDestroy() override {
+            if (next) GetScene().Destroy(next.Get());
+        }
+    };
+    Scene scene;
+    SceneObject* a = scene.CreateObject("a");
+    SceneObject* b = scene.CreateObject("b");
+    a->AddComponent<Chain>()->next = Ref<SceneObject>(b);
+    scene.Destroy(a);
+    scene.FlushDestroyed();
+    EXPECT_EQ(scene.ObjectCount(), 0);
+}
+
+TEST(SceneFind, ByNameAndByPath) {
+    Scene scene;
+    SceneObject* panel = scene.CreateObject("panel");
+    SceneObject* score = scene.CreateObject("score", panel);
+    scene.CreateObject("label", score);
+    EXPECT_EQ(scene.Find("score"), score);
+    EXPECT_EQ(scene.Find("missing"), nullptr);
+    EXPECT_EQ(panel->FindChild("score/label")->Name(), "label");
+    EXPECT_EQ(score->FindChild("../score"), score);
+    EXPECT_EQ(panel->FindChild("score/nothing"), nullptr);
+    EXPECT_EQ(score->Path(), "panel/score");
+}
+
+TEST(SceneOrder, ExecutionOrderRunsFirst) {
+    struct Ordered : Component {
+        std::vector<int>* out;
+        int order;
+        Ordered(std::vector<int>* o, int ord) : out(o), order(ord) {}
+        int ExecutionOrder() const override { return order; }
+        void Update(float) override { out->push_back(order); }
+    };
+    Scene scene;
+    std::vector<int> out;
+    for (int order : {5, -1000, 0, 5, -1})
+        scene.CreateObject("o")->AddComponent<Ordered>(&out, order);
+    scene.RunUpdate(0.1f);
+    EXPECT_EQ(out, (std::vector<int>{-1000, -1, 0, 5, 5}));
+}
