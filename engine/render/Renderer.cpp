@@ -6,5 +6,6 @@ Renderer::Renderer(const EngineConfig& config, FontSystem&, const AssetPaths&)
     : width_(config.width), height_(config.height) {}
 Renderer::~Renderer() = default;
 void Renderer::Render(Scene&) {}
+bool Renderer::SaveScreenshot(const std::string&) { return false; }
 
 }  // namespace stackora

@@ -1,6 +1,8 @@
 #pragma once
 // Draws the scene through the cameras onto a backend (stub; filled in with rendering).
 
+#include <string>
+
 #include "engine/app/EngineConfig.h"
 
 namespace stackora {
@@ -19,6 +21,8 @@ public:
     // True when this renderer owns a real window whose events must be polled.
     bool HasWindow() const { return false; }
     void Render(Scene& scene);
+    bool SaveScreenshot(const std::string& path);
+    void ToggleFullscreen() {}
 
 private:
     int width_, height_;
