@@ -45,30 +45,41 @@ TEST_F(TweenTest, CompletionMayChainANewTweenThatStartsAtTheNextUpdate) {
 }
 
 TEST_F(TweenTest, StepCallbackMayKillOrCompleteItsOwnTarget) {
-    Transform& killed = scene.CreateObject("killed")->transform;
-    Transform& completed = scene.CreateObject("completed")->transform;
-    int killedSteps = 0, killedDone = 0, completedSteps = 0, completedDone = 0;
-    tweens.MoveLocalX(killed, 100, 1)
-        .OnUpdate([&] {
-            ++killedSteps;
-            tweens.Kill(killed);
-        })
-        .OnComplete([&] { ++killedDone; });
-    tweens.MoveLocalX(completed, 100, 1)
-        .OnUpdate([&] {
-            ++completedSteps;
-            tweens.Complete(completed);  // runs the step callback once more, at the end value
-        })
-        .OnComplete([&] {
-            ++completedDone;
-            tweens.Complete(completed);  // nothing left to complete
-        });
-    Run(3, 0.25f);
-    EXPECT_EQ(killedSteps, 1);
-    EXPECT_EQ(killedDone, 0);
-    EXPECT_EQ(completedSteps, 2);
-    EXPECT_EQ(completedDone, 1);
-    EXPECT_EQ(completed.GetLocalPosition().x, 100);
+    struct Case {
+        const char* name;
+        bool complete;  // else kill
+        int atStep;     // the tween takes two steps; 2 is its last
+        int steps, completions;
+        float endX;
+    };
+    const Case cases[] = {
+        {"kill mid-way", false, 1, 1, 0, 75},
+        {"kill on the last step", false, 2, 2, 0, 100},
+        // Complete applies the end and runs the step callback once more.
+        {"complete mid-way", true, 1, 2, 1, 100},
+        {"complete on the last step", true, 2, 3, 1, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Transform& t = scene.CreateObject("o")->transform;
+        int steps = 0, completions = 0;
+        tweens.MoveLocalX(t, 100, 0.5f)
+            .OnUpdate([&] {
+                if (++steps != c.atStep) return;
+                if (c.complete)
+                    tweens.Complete(t);
+                else
+                    tweens.Kill(t);
+            })
+            .OnComplete([&] {
+                ++completions;
+                tweens.Complete(t);  // nothing left to complete
+            });
+        Run(4, 0.25f);
+        EXPECT_EQ(steps, c.steps);
+        EXPECT_EQ(completions, c.completions);
+        EXPECT_NEAR(t.GetLocalPosition().x, c.endX, 1e-3f);
+    }
 }
 
 TEST_F(TweenTest, CallbackDestroyingAnObjectEndsItsOtherTweensAtOnce) {

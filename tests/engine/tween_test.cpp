@@ -24,10 +24,11 @@ TEST_F(TweenTest, DelayedMoveStartsFromWhereTheObjectIsWhenTheDelayEnds) {
     Transform& t = o->transform;
     bool completed = false;
     tweens.MoveLocal(t, {100, 0, 0}, 1).SetDelay(0.5f).SetEase(Ease::Linear).OnComplete([&] { completed = true; });
-    t.SetLocalPosition({-100, 50, 0});  // moved away at once, during the delay
+    t.SetLocalPosition({-300, 0, 0});  // moved away at once
 
     Run(1, 0.25f);
-    ExpectVec3(t.GetLocalPosition(), {-100, 50, 0});  // still waiting
+    ExpectVec3(t.GetLocalPosition(), {-300, 0, 0});  // still waiting
+    t.SetLocalPosition({-100, 50, 0});               // and moved again while it waits
     Run(1, 0.25f);
     ExpectVec3(t.GetLocalPosition(), {-100, 50, 0});  // starts here, progress 0
     Run(1, 0.5f);
