@@ -217,20 +217,22 @@ TEST(SoundAssets, ScaleNotesClimbOneMajorScaleFromC5) {
     }
 }
 
-TEST(SoundAssets, MusicLoopsWithoutASeam) {
+TEST(SoundAssets, MusicLoopsWithoutAClick) {
     const auto x = Load("music").samples;
-    const size_t n = x.size(), near = RATE / 500, window = RATE / 50;  // 2 ms, 20 ms
+    const size_t n = x.size(), neighbours = 20, window = RATE / 50;  // 20 samples, 20 ms
     ASSERT_GT(n, 2 * window);
 
-    // The step across the seam is no bigger than the steps around it.
-    float localStep = 0;
-    for (size_t i = 0; i + 1 < near; ++i)
-        localStep = std::max({localStep, std::abs(x[i + 1] - x[i]), std::abs(x[n - 1 - i] - x[n - 2 - i])});
-    EXPECT_LE(std::abs(x[0] - x[n - 1]), 2 * localStep + 1e-4f);
+    // A click is one step between samples far bigger than every step around it. Walk the
+    // loop as it plays, round and round, so the seam is checked like any other point.
+    auto step = [&](size_t i) { return std::abs(x[(i + 1) % n] - x[i % n]); };
+    for (size_t i = n; i < 2 * n; ++i) {
+        float around = 0;
+        for (size_t j = 1; j <= neighbours; ++j) around = std::max({around, step(i - j), step(i + j)});
+        ASSERT_LE(step(i), 3 * around + 1e-3f) << "a click at sample " << i - n << " of " << n;
+    }
 
     // No gap either: the end still sounds as it runs into the start.
     EXPECT_GT(Rms(x, n - window, n), 0.01);
-
-    // The first play starts from silence too.
+    // And the first play starts from silence.
     EXPECT_LE(std::abs(x[0]), 0.01f);
 }
