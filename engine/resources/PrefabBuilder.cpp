@@ -66,7 +66,10 @@ SceneObject* PrefabBuilder::Build(const Json& description, const std::string& la
 
 SceneObject* PrefabBuilder::BuildObject(const Json& node, SceneObject* parent, SceneObject* root, int parentLayer,
                                         const std::string& document, const std::string& defaultName) {
-    SceneObject* object = scene_.CreateObject(defaultName, parent);
+    // Named from the start, so log lines about a nested prefab name it already.
+    auto name = node.find("name");
+    SceneObject* object = scene_.CreateObject(
+        name != node.end() && name->is_string() ? name->get<std::string>() : defaultName, parent);
     object->SetLayer(LayerOf(node, parentLayer, 0));
     Apply(node, *object, root ? *root : *object, document);
     return object;
