@@ -12,9 +12,10 @@ namespace stackora {
 inline b2Vec2 ToMetres(Vec2 v) { return {v.x / UNITS_PER_METRE, v.y / UNITS_PER_METRE}; }
 inline Vec2 ToUnits(const b2Vec2& v) { return {v.x * UNITS_PER_METRE, v.y * UNITS_PER_METRE}; }
 
-// Wakes a body and whatever touches it. Box2D only updates contacts of awake
-// bodies: after fixtures are remade, a sleeping neighbour would otherwise meet
-// them late (and see a fresh first touch).
+// Wakes a body and whatever touches it, triggers included (Box2D itself wakes
+// only the bodies of solid contacts it drops). Box2D updates contacts of awake
+// bodies only: after fixtures are remade, a sleeping neighbour would otherwise
+// meet them late, and see a fresh first touch.
 inline void WakeTouching(b2Body& body) {
     body.SetAwake(true);
     for (b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next)

@@ -130,7 +130,7 @@ void Collider2D::Attach() {
 
 void Collider2D::Detach(bool forget) {
     if (!world_) return;
-    if (b2Body* b = B2Body()) WakeTouching(*b);  // what rested on this collider must fall
+    // Box2D wakes what rested on the fixtures as it drops their contacts.
     DestroyFixtures();
     if (ownBody_) {
         world_->B2().DestroyBody(ownBody_);
@@ -150,6 +150,7 @@ void Collider2D::Reattach() {
     PhysicsWorld* world = world_;
     if (!world) return;
     world->Contacts().BeginRebuild();
+    WakeTouching(*B2Body());
     Detach(false);
     if (IsActiveAndEnabled()) Attach();
     world->Contacts().EndRebuild();

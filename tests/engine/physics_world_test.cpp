@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "engine/app/Engine.h"
 #include "engine/core/Polygon.h"
@@ -171,6 +173,24 @@ TEST_F(PhysicsWorldTest, KinematicBodyMovedByItsTransformFollowsExactlyAndLeaves
     held->transform.SetPosition({restingPosition.x - 60, restingPosition.y, 0});
     RunSteps(5);
     EXPECT_GT(resting->transform.GetPosition().x, restingPosition.x + 5);
+}
+
+TEST_F(PhysicsWorldTest, LandedTowerStaysExactlyPutUnderFallingShapes) {
+    BuildTower(scene, 20, 3);
+    std::vector<std::pair<SceneObject*, Vec3>> landed;
+    for (int i = 0; i < 20; ++i) {
+        SceneObject* o = scene.Find("landed" + std::to_string(i));
+        landed.push_back({o, o->transform.GetPosition()});
+    }
+    auto* firstCollider = scene.Find("falling0")->GetComponent<PolygonCollider2D>();
+    bool hitTheTop = false;
+    for (int i = 0; i < 200; ++i) {
+        RunSteps(1);
+        for (const ContactPoint2D& p : firstCollider->GetContacts(4))
+            hitTheTop = hitTheTop || p.otherCollider->Object().Name() == "landed19";
+    }
+    EXPECT_TRUE(hitTheTop);
+    for (auto& [object, position] : landed) EXPECT_EQ(object->transform.GetPosition(), position) << object->Name();
 }
 
 TEST_F(PhysicsWorldTest, ChildColliderTakesItsOffsetAndTheParentsScale) {
