@@ -116,6 +116,25 @@ TEST_F(PhysicsComponentsTest, ScaleChangeRebuildsTheShapeWithoutANewFirstTouch) 
     EXPECT_NEAR(Y(box), 25 + REST_GAP, 0.5f);
 }
 
+TEST_F(PhysicsComponentsTest, BodyTypeChangeKeepsWhatStillTouches) {
+    MakeBox(scene, "ground", {0, -100}, {2000, 200}, std::nullopt);  // top at 0
+    SceneObject* lower = MakeBox(scene, "lower", {0, 60}, {200, 100});
+    SceneObject* upper = MakeBox(scene, "upper", {0, 200}, {100, 100});
+    auto* upperLog = upper->AddComponent<EnterCounter>();
+    RunSteps(100);
+    ASSERT_EQ(upperLog->collisions, 1);
+
+    // Frozen into the tower the way a landed shape is: the shape on top notices nothing.
+    lower->GetComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Static);
+    const Vec3 upperAt = upper->transform.GetPosition();
+    RunSteps(30);
+    EXPECT_EQ(upperLog->collisions, 1);
+    EXPECT_NEAR(upper->transform.GetPosition().y, upperAt.y, 0.5f);
+    ASSERT_FALSE(upper->GetComponent<PolygonCollider2D>()->GetContacts(4).empty());
+    EXPECT_EQ(upper->GetComponent<PolygonCollider2D>()->GetContacts(4)[0].otherCollider,
+              lower->GetComponent<PolygonCollider2D>());
+}
+
 TEST_F(PhysicsComponentsTest, MassIsWhatWasSetWhateverTheShapeSize) {
     struct Case {
         const char* name;
