@@ -117,22 +117,37 @@ TEST_F(PhysicsComponentsTest, ScaleChangeRebuildsTheShapeWithoutANewFirstTouch) 
 }
 
 TEST_F(PhysicsComponentsTest, BodyTypeChangeKeepsWhatStillTouches) {
+    struct Case {
+        const char* name;
+        RigidbodyType2D upperBefore;
+        bool changeLower;  // else the upper box changes
+        RigidbodyType2D after;
+    };
+    const Case cases[] = {
+        {"the box below freezes into the tower", RigidbodyType2D::Dynamic, true, RigidbodyType2D::Static},
+        {"a held box on another is let go", RigidbodyType2D::Kinematic, false, RigidbodyType2D::Dynamic},
+    };
     MakeBox(scene, "ground", {0, -100}, {2000, 200}, std::nullopt);  // top at 0
-    SceneObject* lower = MakeBox(scene, "lower", {0, 60}, {200, 100});
-    SceneObject* upper = MakeBox(scene, "upper", {0, 200}, {100, 100});
-    auto* upperLog = upper->AddComponent<EnterCounter>();
-    RunSteps(100);
-    ASSERT_EQ(upperLog->collisions, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject* lower = MakeBox(scene, "lower", {0, 50 + REST_GAP}, {200, 100});
+        SceneObject* upper = MakeBox(scene, "upper", {0, 150 + 2 * REST_GAP}, {100, 100}, c.upperBefore);
+        auto* upperLog = upper->AddComponent<EnterCounter>();
+        RunSteps(60);
+        ASSERT_EQ(upperLog->collisions, 1);
 
-    // Frozen into the tower the way a landed shape is: the shape on top notices nothing.
-    lower->GetComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Static);
-    const Vec3 upperAt = upper->transform.GetPosition();
-    RunSteps(30);
-    EXPECT_EQ(upperLog->collisions, 1);
-    EXPECT_NEAR(upper->transform.GetPosition().y, upperAt.y, 0.5f);
-    ASSERT_FALSE(upper->GetComponent<PolygonCollider2D>()->GetContacts(4).empty());
-    EXPECT_EQ(upper->GetComponent<PolygonCollider2D>()->GetContacts(4)[0].otherCollider,
-              lower->GetComponent<PolygonCollider2D>());
+        (c.changeLower ? lower : upper)->GetComponent<Rigidbody2D>()->SetBodyType(c.after);
+        const Vec3 upperAt = upper->transform.GetPosition();
+        RunSteps(30);
+        EXPECT_EQ(upperLog->collisions, 1);
+        EXPECT_NEAR(upper->transform.GetPosition().y, upperAt.y, 0.5f);
+        std::vector<ContactPoint2D> contacts = upper->GetComponent<PolygonCollider2D>()->GetContacts(4);
+        ASSERT_FALSE(contacts.empty());
+        EXPECT_EQ(contacts[0].otherCollider, lower->GetComponent<PolygonCollider2D>());
+        scene.Destroy(lower);
+        scene.Destroy(upper);
+        RunSteps(1);
+    }
 }
 
 TEST_F(PhysicsComponentsTest, MassIsWhatWasSetWhateverTheShapeSize) {
