@@ -114,10 +114,12 @@ TEST(SceneDestroy, FromInsideAnUpdateLoopIsSafe) {
     before->AddComponent<Recorder>(&journal, "b");
     after->AddComponent<Recorder>(&journal, "a");
     d->victims = {Ref<SceneObject>(before), Ref<SceneObject>(after), Ref<SceneObject>(killer)};
+    Ref<Destroyer> destroyer(d);
     scene.RunUpdate(0.1f);
+    EXPECT_EQ(d->updates, 1);
     scene.FlushDestroyed();
     scene.RunUpdate(0.1f);
-    EXPECT_EQ(d->victims.size(), 3u);
+    EXPECT_FALSE(destroyer);
     EXPECT_EQ(scene.ObjectCount(), 0);
     // The later victims were skipped once destroyed in the same pass.
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "a:update"), 0);
