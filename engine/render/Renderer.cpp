@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -149,16 +150,26 @@ bool Renderer::SaveScreenshot(const std::string& path) {
         result = IMG_SavePNG(surface_, path.c_str());
     } else {
         // A shown frame's buffer is gone: draw the last frame again, read it, do not show it.
+        // The read covers the letterboxed picture; the buffer is the whole output, so it always fits.
         drawList_.Submit(sdl_);
+        int outputW = 0, outputH = 0;
+        SDL_GetRendererOutputSize(sdl_, &outputW, &outputH);
         SDL_Rect viewport;
         SDL_RenderGetViewport(sdl_, &viewport);
         float sx = 1, sy = 1;
         SDL_RenderGetScale(sdl_, &sx, &sy);
-        int w = static_cast<int>(viewport.w * sx), h = static_cast<int>(viewport.h * sy);
-        if (SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)) {
-            if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0)
-                result = IMG_SavePNG(shot, path.c_str());
-            SDL_FreeSurface(shot);
+        int w = std::min(outputW, static_cast<int>(std::lround(viewport.w * sx)));
+        int h = std::min(outputH, static_cast<int>(std::lround(viewport.h * sy)));
+        if (SDL_Surface* buffer = SDL_CreateRGBSurfaceWithFormat(0, outputW, outputH, 32, SDL_PIXELFORMAT_RGBA32)) {
+            if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, buffer->pixels, buffer->pitch) == 0) {
+                SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(buffer->pixels, w, h, 32, buffer->pitch,
+                                                                          SDL_PIXELFORMAT_RGBA32);
+                if (picture) {
+                    result = IMG_SavePNG(picture, path.c_str());
+                    SDL_FreeSurface(picture);
+                }
+            }
+            SDL_FreeSurface(buffer);
         }
     }
     if (result != 0) Log::Warning("screenshot not written to " + path + ": " + SDL_GetError());
