@@ -1,7 +1,7 @@
 #pragma once
-// One font file. It is opened on first use at a fixed measuring size; metrics are
-// given per em (divide by nothing, multiply by the text size in units). Faces at
-// real pixel sizes are opened on demand for drawing and kept.
+// One font file. It is opened on first use at a fixed measuring size, and its metrics
+// are given in ems (multiply by a text's size in units). Faces at the pixel sizes text
+// is drawn at are opened on demand and kept.
 
 #include <map>
 #include <string>

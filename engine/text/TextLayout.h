@@ -19,8 +19,8 @@ struct TextLayout {
     std::vector<TextRun> runs;
     std::vector<float> lineWidths;
     float width = 0;     // the widest line
-    // Baseline of each line below the middle of the line's box (the primary font's
-    // ascent-to-descent box is centred on the line).
+    // Height of each line's baseline above the middle of its box (negative: below). The
+    // primary font's ascent-to-descent box is centred on the line.
     float baseline = 0;
     bool drawable = false;  // false when no font of the chain could be opened
 };
