@@ -1,13 +1,13 @@
 #include "game/GameMain.h"
 
+#include "engine/app/App.h"
 #include "engine/app/Engine.h"
 
 namespace stackora {
 
-int RunStackora(int, char**) {
-    Engine engine;
-    engine.RunFrame(1.0f / 60.0f);
-    return 0;
+int RunStackora(int argc, char** argv) {
+    App app;
+    return app.Run(argc, argv, [](Engine&) {});
 }
 
 }  // namespace stackora

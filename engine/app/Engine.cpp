@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "engine/prefs/SqlitePreferencesStore.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
@@ -26,7 +27,10 @@ Engine::Engine(const EngineConfig& config) : config_(config), assets_(config.ass
     g_current = this;
     Random::Global().Seed(config.seed);
     platform_ = std::make_unique<Platform>(config_);
-    prefs_ = std::make_unique<MemoryPreferencesStore>();
+    if (config_.persistentPreferences)
+        prefs_ = std::make_unique<SqlitePreferencesStore>(platform_->DataDirectory() + "/preferences.sqlite");
+    else
+        prefs_ = std::make_unique<MemoryPreferencesStore>();
     fonts_ = std::make_unique<FontSystem>(assets_);
     renderer_ = std::make_unique<Renderer>(config_, *fonts_, assets_);
     audio_ = std::make_unique<AudioSystem>(config_, assets_);

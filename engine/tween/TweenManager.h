@@ -1,11 +1,92 @@
 #pragma once
-// Runs every tween (stub; filled in with the tween library).
+// Makes and runs every tween. The engine calls Update once per frame with the frame's
+// unscaled time; game code reaches the manager through Engine::Current().Tweens().
+//
+// A tween targets a transform or a component; Kill, Complete and IsTweening act on all
+// tweens of one target, KillAllOn on every tween of a scene object (its transform and
+// its components). A tween whose target is destroyed ends silently. Callbacks may make,
+// kill and complete tweens and destroy objects; tweens made during an update first
+// run at the next one.
+
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/Tween.h"
 
 namespace stackora {
 
 class TweenManager {
 public:
+    TweenManager() = default;
+    TweenManager(const TweenManager&) = delete;
+    TweenManager& operator=(const TweenManager&) = delete;
+
     void Update(float dt);
+
+    // Any value of a transform or a component, through a getter and a setter. They may
+    // capture the target by reference: they are only called while it is alive.
+    template <TweenValue T>
+    Tween& To(Transform& target, std::type_identity_t<typename ValueTween<T>::Getter> get,
+              std::type_identity_t<typename ValueTween<T>::Setter> set, T end, float duration) {
+        return Add(std::make_unique<ValueTween<T>>(&target, target.Object(), nullptr, std::move(get),
+                                                   std::move(set), end, duration));
+    }
+    template <TweenValue T>
+    Tween& To(Component& target, std::type_identity_t<typename ValueTween<T>::Getter> get,
+              std::type_identity_t<typename ValueTween<T>::Setter> set, T end, float duration) {
+        return Add(std::make_unique<ValueTween<T>>(&target, target.Object(), &target, std::move(get),
+                                                   std::move(set), end, duration));
+    }
+    // A component's own getter and setter, e.g.
+    // To(sprite, &SpriteRenderer::GetColor, &SpriteRenderer::SetColor, Color::White(), 0.3f).
+    template <class C, class G, class S, TweenValue T, class Arg>
+        requires std::derived_from<C, Component> && std::derived_from<C, G> && std::derived_from<C, S>
+    Tween& To(C& target, T (G::*get)() const, void (S::*set)(Arg), std::type_identity_t<T> end, float duration) {
+        return To<T>(
+            static_cast<Component&>(target), [&target, get] { return (target.*get)(); },
+            [&target, set](T value) { (target.*set)(value); }, end, duration);
+    }
+
+    // Ready-made transform tweens; rotations are degrees about z, added with SetRelative.
+    Tween& MoveLocal(Transform& target, Vec3 end, float duration);
+    Tween& Move(Transform& target, Vec3 worldEnd, float duration);
+    Tween& MoveLocalX(Transform& target, float x, float duration);
+    Tween& MoveLocalY(Transform& target, float y, float duration);
+    Tween& RotateLocal(Transform& target, float degrees, float duration);
+    Tween& RotateLocalEuler(Transform& target, Vec3 degrees, float duration);
+    Tween& ScaleLocal(Transform& target, float uniform, float duration);
+    Tween& ScaleLocal(Transform& target, Vec3 scale, float duration);
+    Tween& ScaleLocalY(Transform& target, float y, float duration);
+
+    // Removes the target's tweens without callbacks.
+    void Kill(const Transform& target) { KillKey(&target); }
+    void Kill(const Component& target) { KillKey(&target); }
+    // Jumps the target's tweens to their end values (reading the start first where a
+    // tween has not started yet) and runs their completion callbacks.
+    void Complete(const Transform& target) { CompleteKey(&target); }
+    void Complete(const Component& target) { CompleteKey(&target); }
+    // Whether the target has a live tween, running or waiting for its delay.
+    bool IsTweening(const Transform& target) const { return IsTweeningKey(&target); }
+    bool IsTweening(const Component& target) const { return IsTweeningKey(&target); }
+    // Kills the tweens of the object's transform and of all its components.
+    void KillAllOn(const SceneObject& object);
+
+private:
+    Tween& Add(std::unique_ptr<Tween> tween);
+    void Advance(Tween& tween, float dt);
+    void CompleteNow(Tween& tween);
+    void KillKey(const void* key);
+    void CompleteKey(const void* key);
+    bool IsTweeningKey(const void* key) const;
+    // Visits the tweens that exist when it is called, by index, so callbacks may add more.
+    template <class Fn>
+    void ForEachTween(Fn&& visit);
+
+    std::vector<std::unique_ptr<Tween>> running_;  // in order of making
+    std::vector<std::unique_ptr<Tween>> added_;    // made since the last update began
+    int busy_ = 0;                                 // Update or Complete under way: free nothing
 };
 
 }  // namespace stackora

@@ -1,0 +1,175 @@
+#include "engine/app/App.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/app/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+
+namespace stackora {
+
+namespace {
+constexpr float MAX_FRAME_TIME = 0.1f;  // a stalled frame must not become a huge physics catch-up
+}
+
+const std::vector<std::string>& App::LanguageCodes() {
+    static const std::vector<std::string> codes = {"en", "ru", "zh-Hans", "fr", "de", "it", "ja", "pt", "es", "zh-Hant"};
+    return codes;
+}
+
+namespace {
+std::string JoinedLanguageCodes(const std::string& separator) {
+    std::string joined;
+    for (const auto& code : App::LanguageCodes()) joined += (joined.empty() ? "" : separator) + code;
+    return joined;
+}
+}  // namespace
+
+App::App() {
+    auto& cl = commandLine_;
+    cl.Add("size", {"WxH"}, "window or screenshot size in pixels (default 540x960)", [this](auto& v) {
+        auto size = CommandLine::ParseSize(v[0]);
+        if (!size) return false;
+        config_.width = size->first;
+        config_.height = size->second;
+        return true;
+    });
+    cl.Add("fullscreen", {}, "start in full screen (F11 toggles)", [this](auto&) {
+        config_.fullscreen = true;
+        return true;
+    });
+    cl.Add("data-dir", {"DIR"}, "folder for saved data (default: the user's data folder)", [this](auto& v) {
+        if (v[0].empty()) return false;
+        config_.dataDir = v[0];
+        return true;
+    });
+    cl.Add("lang", {"CODE"}, "language: " + JoinedLanguageCodes(" ") + " (default: the device's)",
+           [this](auto& v) {
+               const auto& codes = LanguageCodes();
+               if (std::find(codes.begin(), codes.end(), v[0]) == codes.end()) return false;
+               config_.languageOverride = v[0];
+               return true;
+           },
+           "one of " + JoinedLanguageCodes(", "));
+    cl.Add("seed", {"N"}, "seed of the random numbers (a headless run with a seed repeats exactly)",
+           [this](auto& v) {
+               auto n = CommandLine::ParseInteger(v[0]);
+               if (!n || *n < 0) return false;
+               config_.seed = static_cast<uint64_t>(*n);
+               return true;
+           });
+    cl.Add("headless", {}, "run without a window, with fixed 1/60 s frames", [this](auto&) {
+        headless_ = true;
+        return true;
+    });
+    cl.Add("frames", {"N"}, "stop after N frames (headless default 600)", [this](auto& v) {
+        auto n = CommandLine::ParseInteger(v[0]);
+        if (!n || *n < 1) return false;
+        frames_ = static_cast<int>(*n);
+        return true;
+    });
+    cl.Add("screenshot", {"FILE.png"}, "save the last frame as a PNG picture", [this](auto& v) {
+        if (v[0].empty()) return false;
+        screenshotPath_ = v[0];
+        return true;
+    });
+    cl.Add("screenshot-every", {"N", "DIR"}, "save every Nth frame as DIR/frame_NNNNNN.png", [this](auto& v) {
+        auto n = CommandLine::ParseInteger(v[0]);
+        if (!n || *n < 1 || v[1].empty()) return false;
+        screenshotEvery_ = static_cast<int>(*n);
+        screenshotDir_ = v[1];
+        return true;
+    });
+    cl.Add("verbose", {}, "log debug lines too", [](auto&) {
+        Log::SetMinLevel(LogLevel::Debug);
+        return true;
+    });
+}
+
+int App::Run(int argc, char** argv, const std::function<void(Engine&)>& start,
+             const std::function<void(Engine&)>& beforeExit) {
+    std::string out, error;
+    switch (commandLine_.Parse(argc, argv, out, error)) {
+        case CommandLine::Result::ExitOk:
+            std::fputs(out.c_str(), stdout);
+            return 0;
+        case CommandLine::Result::ExitError:
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        case CommandLine::Result::Run: break;
+    }
+
+    bool wantsPictures = !screenshotPath_.empty() || screenshotEvery_ > 0;
+    config_.video = headless_ ? (wantsPictures ? VideoMode::Offscreen : VideoMode::Null) : VideoMode::Window;
+    config_.audio = headless_ ? AudioMode::Null : AudioMode::Mixer;
+    config_.persistentPreferences = true;
+    if (headless_ && frames_ < 0) frames_ = DEFAULT_HEADLESS_FRAMES;
+    if (screenshotEvery_ > 0) {
+        std::error_code ec;
+        std::filesystem::create_directories(screenshotDir_, ec);
+        if (ec) {
+            std::fprintf(stderr, "stackora: can't create %s: %s\n", screenshotDir_.c_str(), ec.message().c_str());
+            return 2;
+        }
+    }
+
+    Engine engine(config_);
+    if (!headless_ && !engine.GetRenderer().HasWindow()) {
+        std::fprintf(stderr, "stackora: no window could be opened; try --headless\n");
+        return 1;
+    }
+    start(engine);
+    int status = RunLoop(engine);
+    engine.GetPlatform().NotifyQuit();
+    if (beforeExit) beforeExit(engine);
+    return status;
+}
+
+void App::Capture(Engine& engine, int frame) {
+    if (screenshotEvery_ > 0 && frame % screenshotEvery_ == 0) {
+        char name[32];
+        std::snprintf(name, sizeof name, "frame_%06d.png", frame);
+        engine.GetRenderer().SaveScreenshot((std::filesystem::path(screenshotDir_) / name).string());
+    }
+}
+
+int App::RunLoop(Engine& engine) {
+    Platform& platform = engine.GetPlatform();
+    Input& input = engine.GetInput();
+    Uint64 last = SDL_GetPerformanceCounter();
+    bool drewLastFrame = false;
+    for (int frame = 1; frames_ < 0 || frame <= frames_; ++frame) {
+        bool lastFrame = frame == frames_;
+        float dt = Time::HEADLESS_FRAME;
+        if (!headless_) {
+            Uint64 now = SDL_GetPerformanceCounter();
+            dt = std::min(MAX_FRAME_TIME, float(double(now - last) / double(SDL_GetPerformanceFrequency())));
+            last = now;
+        }
+        // Headless frames are drawn only when a picture of them is kept.
+        bool draw = !headless_ || (screenshotEvery_ > 0 && frame % screenshotEvery_ == 0) ||
+                    (lastFrame && !screenshotPath_.empty());
+        engine.RunFrame(dt, draw);
+        drewLastFrame = draw;
+        if (input.GetKeyDown(Key::F11)) engine.GetRenderer().ToggleFullscreen();
+        Capture(engine, frame);
+        if (platform.QuitRequested()) break;
+    }
+    if (!screenshotPath_.empty()) {
+        if (!drewLastFrame) engine.GetRenderer().Render(engine.GetScene());
+        if (!engine.GetRenderer().SaveScreenshot(screenshotPath_)) {
+            Log::Error("can't save screenshot " + screenshotPath_);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace stackora

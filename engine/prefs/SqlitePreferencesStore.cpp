@@ -1,0 +1,231 @@
+#include "engine/prefs/SqlitePreferencesStore.h"
+
+#include <sqlite3.h>
+
+#include <ctime>
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/Log.h"
+
+namespace stackora {
+
+namespace {
+
+// A second copy of the game holding the file briefly should not fail a save outright.
+constexpr int BUSY_TIMEOUT_MS = 250;
+
+constexpr const char* CREATE_TABLE_SQL =
+    "CREATE TABLE IF NOT EXISTS preferences ("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " kind TEXT NOT NULL CHECK (kind IN ('int', 'text')),"
+    " int_value INTEGER,"
+    " text_value TEXT"
+    ") WITHOUT ROWID";
+
+struct StatementDeleter {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+Statement Prepare(sqlite3* db, const char* sql, int& rc) {
+    sqlite3_stmt* statement = nullptr;
+    rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    return Statement(statement);
+}
+
+bool Exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+    auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text ? std::string(text, sqlite3_column_bytes(statement, column)) : std::string();
+}
+
+// Errors that say the content is not a store we can read (garbage, broken pages,
+// an unknown layout), as opposed to trouble reaching it (locks, I/O, memory).
+bool MeansUnreadable(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+        case SQLITE_FORMAT:
+        case SQLITE_ERROR: return true;
+        default: return false;
+    }
+}
+
+// "YYYYMMDD-HHMMSS" in local time, for the name of a file moved aside.
+std::string LocalTimestamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+}  // namespace
+
+SqlitePreferencesStore::SqlitePreferencesStore(std::string path) : path_(std::move(path)) {
+    if (!OpenFile()) return;
+    LoadOutcome outcome = Load();
+    if (outcome.result == LoadResult::Unreadable) {
+        CloseFile();
+        std::error_code renameError;
+        std::string movedTo = MoveAside(renameError);
+        if (movedTo.empty()) {
+            Log::Error("preferences file " + path_ + " is damaged (" + outcome.problem + ") and can't be moved aside (" +
+                       renameError.message() + "); keeping preferences in memory only");
+            return;
+        }
+        Log::Warning("preferences file " + path_ + " is damaged (" + outcome.problem + "); moved it to " +
+                     movedTo + " and starting with empty preferences");
+        if (!OpenFile()) return;
+        outcome = Load();
+    }
+    if (outcome.result != LoadResult::Loaded) {
+        // Never write over a file we could not read: its saved data may still be good.
+        Log::Error("can't read preferences file " + path_ + " (" + outcome.problem +
+                   "); keeping preferences in memory only");
+        CloseFile();
+    }
+}
+
+SqlitePreferencesStore::~SqlitePreferencesStore() { CloseFile(); }
+
+bool SqlitePreferencesStore::OpenFile() {
+    int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        std::string error = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+        Log::Error("can't open preferences file " + path_ + " (" + error + "); keeping preferences in memory only");
+        CloseFile();
+        return false;
+    }
+    sqlite3_busy_timeout(db_, BUSY_TIMEOUT_MS);
+    // Rollback journal with a full sync at commit: a save that returned true survives
+    // a power cut, and saves are few and small, so the extra syncs cost nothing felt.
+    Exec(db_, "PRAGMA synchronous = FULL");
+    return true;
+}
+
+void SqlitePreferencesStore::CloseFile() {
+    if (db_) sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+SqlitePreferencesStore::LoadOutcome SqlitePreferencesStore::Load() {
+    auto failure = [this](int rc) {
+        return LoadOutcome{MeansUnreadable(rc) ? LoadResult::Unreadable : LoadResult::Failed, sqlite3_errmsg(db_)};
+    };
+    int rc = SQLITE_OK;
+
+    // quick_check reads every page, so a truncated file or garbled pages show up here
+    // rather than as a half-loaded store.
+    Statement check = Prepare(db_, "PRAGMA quick_check", rc);
+    if (!check) return failure(rc);
+    std::string verdict;
+    while ((rc = sqlite3_step(check.get())) == SQLITE_ROW) {
+        std::string line = ColumnText(check.get(), 0);
+        if (line != "ok" && verdict.empty()) verdict = line;
+    }
+    if (rc != SQLITE_DONE) return failure(rc);
+    if (!verdict.empty()) return {LoadResult::Unreadable, "integrity check: " + verdict};
+
+    Statement version = Prepare(db_, "PRAGMA user_version", rc);
+    if (!version) return failure(rc);
+    if ((rc = sqlite3_step(version.get())) != SQLITE_ROW) return failure(rc);
+    int schemaVersion = sqlite3_column_int(version.get(), 0);
+    // Older layouts would be migrated here; there are none yet.
+    if (schemaVersion > SCHEMA_VERSION)
+        return {LoadResult::Unreadable, "written by a newer version, layout " + std::to_string(schemaVersion)};
+
+    Statement table =
+        Prepare(db_, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'preferences'", rc);
+    if (!table) return failure(rc);
+    rc = sqlite3_step(table.get());
+    if (rc == SQLITE_DONE) return {LoadResult::Loaded, ""};  // a new file: nothing saved yet
+    if (rc != SQLITE_ROW) return failure(rc);
+
+    Statement rows = Prepare(db_, "SELECT key, kind, int_value, text_value FROM preferences", rc);
+    if (!rows) return failure(rc);
+    std::map<std::string, Value> loaded;
+    int skipped = 0;
+    while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
+        std::string key = ColumnText(rows.get(), 0);
+        std::string kind = ColumnText(rows.get(), 1);
+        if (kind == "int" && sqlite3_column_type(rows.get(), 2) == SQLITE_INTEGER)
+            loaded[key] = static_cast<int64_t>(sqlite3_column_int64(rows.get(), 2));
+        else if (kind == "text" && sqlite3_column_type(rows.get(), 3) == SQLITE_TEXT)
+            loaded[key] = ColumnText(rows.get(), 3);
+        else
+            ++skipped;
+    }
+    if (rc != SQLITE_DONE) return failure(rc);
+    if (skipped > 0)
+        Log::Warning("preferences file " + path_ + ": skipped " + std::to_string(skipped) +
+                     " entries whose value can't be read");
+    entries_ = std::move(loaded);
+    return {LoadResult::Loaded, ""};
+}
+
+std::string SqlitePreferencesStore::MoveAside(std::error_code& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::string base = path_ + ".corrupt-" + LocalTimestamp();
+    std::string target = base;
+    for (int n = 2; fs::exists(target, ec); ++n) target = base + "-" + std::to_string(n);
+    fs::rename(path_, target, error);
+    if (error) return "";
+    // A journal left beside the damaged file belongs to it, not to the fresh one.
+    for (const char* companion : {"-journal", "-wal", "-shm"}) {
+        if (fs::exists(path_ + companion, ec)) fs::rename(path_ + companion, target + companion, ec);
+    }
+    return target;
+}
+
+bool SqlitePreferencesStore::Save() {
+    if (!db_) {
+        Log::Warning("preferences not saved: " + path_ + " is not open, they live in memory only");
+        return false;
+    }
+    if (WriteAll()) return true;
+    std::string error = sqlite3_errmsg(db_);
+    if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
+    Log::Error("can't save preferences to " + path_ + " (" + error + "); the previous save is kept");
+    return false;
+}
+
+bool SqlitePreferencesStore::WriteAll() {
+    if (!Exec(db_, "BEGIN IMMEDIATE")) return false;
+    if (!Exec(db_, CREATE_TABLE_SQL)) return false;
+    const std::string setVersion = "PRAGMA user_version = " + std::to_string(SCHEMA_VERSION);
+    if (!Exec(db_, setVersion.c_str())) return false;
+    // Rewriting every row is what makes keys deleted in memory disappear from the file.
+    if (!Exec(db_, "DELETE FROM preferences")) return false;
+
+    int rc = SQLITE_OK;
+    Statement insert =
+        Prepare(db_, "INSERT INTO preferences (key, kind, int_value, text_value) VALUES (?1, ?2, ?3, ?4)", rc);
+    if (!insert) return false;
+    int written = 0;
+    for (const auto& [key, value] : entries_) {
+        sqlite3_reset(insert.get());
+        sqlite3_clear_bindings(insert.get());
+        sqlite3_bind_text64(insert.get(), 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+        if (const auto* number = std::get_if<int64_t>(&value)) {
+            sqlite3_bind_text(insert.get(), 2, "int", -1, SQLITE_STATIC);
+            sqlite3_bind_int64(insert.get(), 3, *number);
+        } else {
+            const auto& text = std::get<std::string>(value);
+            sqlite3_bind_text(insert.get(), 2, "text", -1, SQLITE_STATIC);
+            sqlite3_bind_text64(insert.get(), 4, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+        }
+        if (sqlite3_step(insert.get()) != SQLITE_DONE) return false;
+        if (rowWrittenHook_) rowWrittenHook_(++written);
+    }
+    insert.reset();
+    return Exec(db_, "COMMIT");
+}
+
+}  // namespace stackora

@@ -1,0 +1,60 @@
+#pragma once
+// Preferences kept in an SQLite file. Every entry is loaded when the store opens;
+// Save rewrites them all in one transaction, so the file holds either the previous
+// save or the new one, never a mix. A damaged file is moved aside (never deleted)
+// and the store starts empty; a file that cannot be opened leaves the store
+// working in memory only.
+
+#include <functional>
+#include <string>
+#include <system_error>
+
+#include "engine/prefs/PreferencesStore.h"
+
+struct sqlite3;
+
+namespace stackora {
+
+class SqlitePreferencesStore : public PreferencesStore {
+public:
+    // The version of the table layout written into the file (PRAGMA user_version).
+    static constexpr int SCHEMA_VERSION = 1;
+
+    explicit SqlitePreferencesStore(std::string path);
+    ~SqlitePreferencesStore() override;
+    SqlitePreferencesStore(const SqlitePreferencesStore&) = delete;
+    SqlitePreferencesStore& operator=(const SqlitePreferencesStore&) = delete;
+
+    bool Save() override;
+
+    const std::string& Path() const { return path_; }
+    // False when the file could not be opened or read: entries then live in memory only.
+    bool IsPersistent() const { return db_ != nullptr; }
+
+    // Test hook: called inside Save's transaction after each row is written, with
+    // the number of rows written so far (crash tests end the process from here).
+    void SetRowWrittenHook(std::function<void(int)> hook) { rowWrittenHook_ = std::move(hook); }
+
+private:
+    // Unreadable: the content is damaged or of an unknown layout (moved aside).
+    // Failed: the file could not be reached (locked, I/O error); it is left alone.
+    enum class LoadResult { Loaded, Unreadable, Failed };
+    struct LoadOutcome {
+        LoadResult result;
+        std::string problem;
+    };
+
+    bool OpenFile();
+    void CloseFile();
+    LoadOutcome Load();
+    // Renames the file (and its journal) to "<path>.corrupt-YYYYMMDD-HHMMSS";
+    // returns the new name, or "" (and the reason in `error`) when it could not be renamed.
+    std::string MoveAside(std::error_code& error);
+    bool WriteAll();
+
+    std::string path_;
+    sqlite3* db_ = nullptr;
+    std::function<void(int)> rowWrittenHook_;
+};
+
+}  // namespace stackora

@@ -1,0 +1,59 @@
+#pragma once
+// Small helpers the whole game shares: colours from 0xRRGGBB, a little geometry,
+// random picks and shuffles, file counts. Object creation lives in ObjectFactory.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Random.h"
+
+namespace stackora {
+
+class WKUtils {
+public:
+    // Each byte divided by 256 (so 0xFF gives 0.99609375, not 1).
+    static Color ToRgbColor(int color, float alpha = 1.0f);
+    static float RadToGrad(float rad) { return rad * 180.0f / 3.1415927f; }
+    static float GradToRad(float grad) { return grad * 3.1415927f / 180.0f; }
+    static Vec2 Vector2FromAngle(float degrees);
+    // The angle at `a` between the directions to `b` and `c`, in radians.
+    static float CalcAngle(Vec2 a, Vec2 b, Vec2 c);
+    // Whether segment p1-p2 crosses p3-p4; touching end points count, parallel ones never do.
+    static bool FasterLineSegmentIntersection(Vec2 p1, Vec2 p2, Vec2 p3, Vec2 p4);
+    static float DistancePointToSegment(Vec3 p, const Vec3 segment[2]);
+    static float Distance2D(Vec3 a, Vec3 b) { return Vec2::Distance(a.XY(), b.XY()); }
+    static float Sign(float value) { return value < 0 ? -1.0f : 1.0f; }
+    static bool IsLongDevice() { return true; }
+
+    template <class T>
+    static const T& AnyOf(const std::vector<T>& list) {
+        return list[Random::Global().Range(0, static_cast<int>(list.size()) - 1)];
+    }
+
+    // Files directly in `path` whose extension is not ".meta".
+    static int GetNumberOfFilesInderectory(const std::string& path);
+
+    // Local notifications are not part of this game; the entry points stay for callers.
+    static void SheduleLocalNotifications() {}
+    static void ScheduleNotificationForWithMessage(const std::string&, long long) {}
+    static void CancelAllLocalNotifications() {}
+
+    // Number of characters (not bytes) of a UTF-8 text.
+    static int CharacterCount(const std::string& utf8);
+};
+
+// Shuffles in place: element i swaps with a random one from i to the end.
+template <class T>
+void Shuffle(std::vector<T>& list) {
+    for (int i = 0; i + 1 < static_cast<int>(list.size()); ++i)
+        std::swap(list[i], list[Random::Global().Range(i, static_cast<int>(list.size()) - 1)]);
+}
+
+// Shuffles in place from the end with the given generator.
+template <class T>
+void Shuffle(Random& rng, std::vector<T>& array) {
+    for (int i = static_cast<int>(array.size()) - 1; i >= 1; --i) std::swap(array[i], array[rng.Range(0, i)]);
+}
+
+}  // namespace stackora

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+#include "engine/audio_test_folder.h"
+
+using namespace stackora;
+using stackora::testing::AudioTestFolder;
+
+namespace {
+
+struct WavCase {
+    const char* name;
+    int sampleRate, channels, bits, frames;
+    double seconds;
+};
+
+class AudioClipLoading : public ::testing::Test {
+protected:
+    AudioTestFolder folder;
+};
+
+}  // namespace
+
+TEST_F(AudioClipLoading, DurationComesFromTheWavWhateverItsFormat) {
+    const WavCase cases[] = {
+        {"mono16", 44100, 1, 16, 4410, 0.1},
+        {"stereo16", 22050, 2, 16, 22050, 1.0},
+        {"mono8", 8000, 1, 8, 2000, 0.25},
+        {"stereo24", 48000, 2, 24, 36000, 0.75},
+        {"empty", 44100, 1, 16, 0, 0.0},
+    };
+    for (const auto& c : cases) folder.WriteWav(c.name, c.sampleRate, c.channels, c.bits, c.frames);
+
+    AssetPaths paths(folder.Config().assetDirs);
+    AudioSystem audio(folder.Config(), paths);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto clip = audio.LoadClip(std::string("sound/") + c.name);
+        ASSERT_TRUE(clip);
+        EXPECT_EQ(clip->Name(), std::string("sound/") + c.name);
+        EXPECT_NEAR(clip->Duration(), c.seconds, 1e-9);
+    }
+}
+
+TEST_F(AudioClipLoading, ClipsAreCachedByPath) {
+    folder.WriteWav("click", 44100, 1, 16, 441);
+    AssetPaths paths(folder.Config().assetDirs);
+    AudioSystem audio(folder.Config(), paths);
+    auto first = audio.LoadClip("sound/click");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(audio.LoadClip("sound/click"), first);
+}
+
+TEST_F(AudioClipLoading, MissingOrDamagedClipIsNullAndLoggedOnce) {
+    using namespace std::string_literals;
+    folder.WriteFile("sound/broken.wav", "RIFF\x10\0\0\0WAVEjunk that is not audio"s);
+    AssetPaths paths(folder.Config().assetDirs);
+    AudioSystem audio(folder.Config(), paths);
+
+    LogCapture log;
+    for (const char* path : {"sound/nothing_here", "sound/broken", "../sound/broken"}) {
+        SCOPED_TRACE(path);
+        EXPECT_FALSE(audio.LoadClip(path));
+        EXPECT_FALSE(audio.LoadClip(path));  // the second request stays quiet
+        EXPECT_EQ(log.Count(path), 1) << log.Joined();
+    }
+    EXPECT_EQ(log.Lines().size(), 3u) << log.Joined();
+}
