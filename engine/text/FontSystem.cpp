@@ -24,7 +24,6 @@ std::string CodepointName(char32_t cp) {
 
 FontSystem::FontSystem(const AssetPaths& paths) : paths_(paths) {
     if (TTF_Init() != 0) Log::Error(std::string("text engine failed to start: ") + TTF_GetError());
-    LoadRoles();
 }
 
 FontSystem::~FontSystem() {
@@ -34,6 +33,7 @@ FontSystem::~FontSystem() {
 }
 
 void FontSystem::LoadRoles() {
+    rolesLoaded_ = true;
     std::string file = paths_.Resolve("fonts.json");
     if (file.empty()) {
         Log::Error("missing fonts.json: text is measured approximately and not drawn");
@@ -74,6 +74,7 @@ Font& FontSystem::FontFor(const std::string& name) {
 }
 
 const std::vector<Font*>& FontSystem::Chain(std::string_view role) {
+    if (!rolesLoaded_) LoadRoles();
     auto it = roles_.find(role);
     if (it != roles_.end()) return it->second;
     if (!warnedRoles_.contains(role)) {

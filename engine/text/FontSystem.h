@@ -36,6 +36,7 @@ public:
     TextLayout Layout(std::string_view role, std::string_view utf8);
 
 private:
+    // Reads fonts.json on first use, so an engine that shows no text never needs it.
     void LoadRoles();
     Font& FontFor(const std::string& path);
 
@@ -45,6 +46,7 @@ private:
     std::set<std::string, std::less<>> warnedRoles_;
     std::set<char32_t> warnedCharacters_;
     bool warnedNoFont_ = false;
+    bool rolesLoaded_ = false;
 };
 
 }  // namespace stackora
