@@ -1,31 +1,105 @@
 #pragma once
-// Draws the scene through the cameras onto a backend (stub; filled in with rendering).
+// Draws the scene through its cameras. Each frame it walks the scene once (active
+// objects, enabled renderers, in tree order), then for every camera in increasing
+// depth: clears if the camera clears, keeps the renderers on its layers whose cached
+// bounds meet its view, orders them far to near by depth (ties in tree order) and
+// appends their triangles to the frame's draw list.
+//
+// Video modes: a window (accelerated, falling back to software; portrait, letterboxed
+// in full screen), an offscreen software surface (headless screenshots), and null,
+// which builds and sorts the same draw list but never makes a pixel.
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/app/EngineConfig.h"
+#include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/ImageCache.h"
+#include "engine/render/TextTextureCache.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace stackora {
 
 class Scene;
+class SceneObject;
 class FontSystem;
 class AssetPaths;
+class Renderable;
+class Camera;
 
 class Renderer {
 public:
     Renderer(const EngineConfig& config, FontSystem& fonts, const AssetPaths& paths);
     ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
 
     int PixelWidth() const { return width_; }
     int PixelHeight() const { return height_; }
     // True when this renderer owns a real window whose events must be polled.
-    bool HasWindow() const { return false; }
+    bool HasWindow() const { return window_ != nullptr; }
+    // The mode in use: a window that cannot open falls back to offscreen.
+    VideoMode Mode() const { return mode_; }
+
     void Render(Scene& scene);
+    // Writes the last frame as PNG (window and offscreen); false, logged, otherwise.
     bool SaveScreenshot(const std::string& path);
-    void ToggleFullscreen() {}
+
+    bool IsFullscreen() const;
+    void SetFullscreen(bool fullscreen);
+    void ToggleFullscreen() { SetFullscreen(!IsFullscreen()); }
+
+    // Active, enabled sprites and labels on the layers of `layerMask` whose bounds
+    // contain the point, nearest first.
+    std::vector<Renderable*> RenderersAt(const Scene& scene, Vec2 worldPoint, uint32_t layerMask) const;
+
+    struct FrameStats {
+        int cameras = 0;
+        int drawn = 0;   // renderers drawn, summed over cameras
+        int culled = 0;  // renderers on a camera's layers but outside its view
+        int drawCalls = 0;
+    };
+    const FrameStats& LastFrame() const { return stats_; }
+    const DrawList& LastDrawList() const { return drawList_; }
+
+    ImageCache& Images() { return images_; }
+    FontSystem& Fonts() { return fonts_; }
 
 private:
+    struct Item {
+        Renderable* renderable;
+        float depth;  // world z, canvas offsets included
+        int order;    // scene-tree order
+        int layer;
+    };
+    void OpenWindow(const EngineConfig& config);
+    void OpenOffscreen(int width, int height);
+    // Walks active objects in tree order; cameras are gathered when asked for.
+    static void Collect(SceneObject& object, float depthOffset, std::vector<Item>& items,
+                        std::vector<Camera*>* cameras);
+
+    FontSystem& fonts_;
+    VideoMode mode_ = VideoMode::Null;
     int width_, height_;
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* sdl_ = nullptr;
+    bool videoStarted_ = false;
+    // Caches hold textures of sdl_, so they are declared after it and emptied first.
+    ImageCache images_;
+    TextTextureCache texts_;
+    DrawList drawList_;
+    std::vector<Item> items_;
+    std::vector<Camera*> cameras_;
+    std::vector<Item> visible_;
+    FrameStats stats_;
+    int64_t frame_ = 0;
 };
 
 }  // namespace stackora

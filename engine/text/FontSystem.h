@@ -1,7 +1,19 @@
 #pragma once
-// Fonts by role, each role a fallback chain of font files (stub; filled in with text rendering).
+// Fonts by role ("main", "regular", ...). Each role is a fallback chain of font files
+// listed in assets/fonts.json; text is cut into runs by the first font of the chain
+// that has each character, so mixed scripts show whole. A missing font file is logged
+// and skipped; with no font at all, text is measured approximately and not drawn.
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/resources/AssetPaths.h"
+#include "engine/text/Font.h"
+#include "engine/text/TextLayout.h"
 
 namespace stackora {
 
@@ -9,9 +21,32 @@ class FontSystem {
 public:
     explicit FontSystem(const AssetPaths& paths);
     ~FontSystem();
+    FontSystem(const FontSystem&) = delete;
+    FontSystem& operator=(const FontSystem&) = delete;
+
+    static constexpr std::string_view DEFAULT_ROLE = "main";
+    // Advance per character, in ems, when no font can be opened.
+    static constexpr float APPROXIMATE_ADVANCE = 0.55f;
+
+    // The fonts of a role, in fallback order. An unknown role uses "main" (logged once).
+    const std::vector<Font*>& Chain(std::string_view role);
+    // Whether any font of the role's chain has the character.
+    bool HasGlyph(std::string_view role, char32_t codepoint);
+    // Lines are separated by '\n'.
+    TextLayout Layout(std::string_view role, std::string_view utf8);
 
 private:
+    // Reads fonts.json on first use, so an engine that shows no text never needs it.
+    void LoadRoles();
+    Font& FontFor(const std::string& path);
+
     const AssetPaths& paths_;
+    std::vector<std::unique_ptr<Font>> fonts_;
+    std::map<std::string, std::vector<Font*>, std::less<>> roles_;
+    std::set<std::string, std::less<>> warnedRoles_;
+    std::set<char32_t> warnedCharacters_;
+    bool warnedNoFont_ = false;
+    bool rolesLoaded_ = false;
 };
 
 }  // namespace stackora

@@ -1,0 +1,50 @@
+#include "engine/render/Renderable.h"
+
+#include "engine/app/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+
+namespace stackora {
+
+void Renderable::SetFloat(std::string_view name, float value) {
+    for (auto& [key, v] : floats_)
+        if (key == name) {
+            v = value;
+            return;
+        }
+    floats_.emplace_back(std::string(name), value);
+}
+
+float Renderable::GetFloat(std::string_view name, float fallback) const {
+    for (const auto& [key, v] : floats_)
+        if (key == name) return v;
+    return fallback;
+}
+
+bool Renderable::HasFloat(std::string_view name) const {
+    for (const auto& entry : floats_)
+        if (entry.first == name) return true;
+    return false;
+}
+
+const Rect& Renderable::GetBounds() const {
+    uint32_t version = GetTransform().WorldVersion();
+    if (!boundsValid_ || version != boundsVersion_) {
+        bounds_ = ComputeBounds();
+        boundsVersion_ = version;
+        boundsValid_ = true;
+    }
+    return bounds_;
+}
+
+Renderer* Renderable::FindRenderer() const {
+    Engine* engine = GetScene().GetEngine();
+    return engine ? &engine->GetRenderer() : nullptr;
+}
+
+FontSystem* Renderable::FindFonts() const {
+    Engine* engine = GetScene().GetEngine();
+    return engine ? &engine->Fonts() : nullptr;
+}
+
+}  // namespace stackora

@@ -1,0 +1,60 @@
+#pragma once
+// Base of everything a camera draws: sprites, text labels and trails. It carries what
+// the game treats as the "material": a colour multiplied on top, the blending and
+// named float properties; and it caches its world bounds, which cameras cull with.
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+namespace stackora {
+
+class DrawContext;
+class Renderer;
+class FontSystem;
+
+enum class BlendMode { Normal, Additive };
+
+// Tint times material colour, component by component.
+constexpr Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+class Renderable : public Component {
+public:
+    Color GetMaterialColor() const { return materialColor_; }
+    void SetMaterialColor(Color c) { materialColor_ = c; }
+    BlendMode GetBlendMode() const { return blendMode_; }
+    void SetBlendMode(BlendMode mode) { blendMode_ = mode; }
+
+    // Named float properties of the material (e.g. "_Progress").
+    void SetFloat(std::string_view name, float value);
+    float GetFloat(std::string_view name, float fallback = 0) const;
+    bool HasFloat(std::string_view name) const;
+
+    // World-space bounding box, also without pixels (null video mode).
+    const Rect& GetBounds() const;
+
+    // Appends this renderer's triangles; called by the renderer, far to near.
+    virtual void Draw(DrawContext& context) = 0;
+
+protected:
+    virtual Rect ComputeBounds() const = 0;
+    // Call when what the bounds depend on (other than the transform) changes.
+    void InvalidateBounds() { boundsValid_ = false; }
+    // The engine's renderer and fonts, when this scene runs inside an engine.
+    Renderer* FindRenderer() const;
+    FontSystem* FindFonts() const;
+
+private:
+    Color materialColor_ = Color::White();
+    BlendMode blendMode_ = BlendMode::Normal;
+    std::vector<std::pair<std::string, float>> floats_;
+    mutable Rect bounds_;
+    mutable uint32_t boundsVersion_ = 0;
+    mutable bool boundsValid_ = false;
+};
+
+}  // namespace stackora

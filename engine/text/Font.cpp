@@ -1,0 +1,70 @@
+#include "engine/text/Font.h"
+
+#include <SDL2/SDL_ttf.h>
+
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace stackora {
+
+Font::Font(std::string path) : path_(std::move(path)) {}
+
+Font::~Font() {
+    // TTF may already be shut down if the font system went first; faces are then gone.
+    if (!TTF_WasInit()) return;
+    if (measureFace_) TTF_CloseFont(measureFace_);
+    for (auto& [size, face] : faces_) TTF_CloseFont(face);
+}
+
+TTF_Font* Font::Open(int pixelSize) {
+    TTF_Font* face = TTF_OpenFont(path_.c_str(), pixelSize);
+    if (face) TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
+    return face;
+}
+
+TTF_Font* Font::MeasureFace() {
+    if (!tried_) {
+        tried_ = true;
+        measureFace_ = Open(MEASURE_PIXELS);
+        if (!measureFace_) Log::Warning("missing font " + path_ + " (" + TTF_GetError() + ")");
+    }
+    return measureFace_;
+}
+
+bool Font::IsLoaded() { return MeasureFace() != nullptr; }
+
+bool Font::HasGlyph(char32_t codepoint) {
+    TTF_Font* face = MeasureFace();
+    return face && TTF_GlyphIsProvided32(face, static_cast<Uint32>(codepoint)) != 0;
+}
+
+float Font::MeasureWidth(std::string_view utf8) {
+    TTF_Font* face = MeasureFace();
+    if (!face || utf8.empty()) return 0;
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(face, std::string(utf8).c_str(), &w, &h) != 0) return 0;
+    return static_cast<float>(w) / MEASURE_PIXELS;
+}
+
+float Font::Ascent() {
+    TTF_Font* face = MeasureFace();
+    return face ? static_cast<float>(TTF_FontAscent(face)) / MEASURE_PIXELS : 0.8f;
+}
+
+float Font::Descent() {
+    TTF_Font* face = MeasureFace();
+    return face ? static_cast<float>(TTF_FontDescent(face)) / MEASURE_PIXELS : -0.2f;
+}
+
+TTF_Font* Font::Face(int pixelSize) {
+    if (!MeasureFace() || pixelSize < 1) return nullptr;
+    if (pixelSize == MEASURE_PIXELS) return measureFace_;
+    auto it = faces_.find(pixelSize);
+    if (it != faces_.end()) return it->second;
+    TTF_Font* face = Open(pixelSize);
+    faces_[pixelSize] = face;
+    return face;
+}
+
+}  // namespace stackora

@@ -1,0 +1,182 @@
+// One frame's draw list: what is drawn, in which order, and what it costs, checked
+// in the null video mode (same list, no pixels) unless pixels are the point.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/ImageCache.h"
+#include "engine/render/TrailRenderer.h"
+#include "render_support.h"
+
+using namespace stackora;
+using namespace stackora::testing;
+
+namespace {
+
+constexpr float FRAME = 1.0f / 60;
+
+class FrameTest : public ::testing::Test {
+protected:
+    explicit FrameTest(VideoMode mode = VideoMode::Null) : engine(RenderConfig(mode)) {}
+    Engine engine;
+    Scene& scene = engine.GetScene();
+    Renderer& renderer = engine.GetRenderer();
+
+    // The red channel of each shape's first vertex, in drawing order: tests mark sprites by it.
+    std::vector<int> DrawnMarks() const {
+        std::vector<int> marks;
+        const DrawList& list = renderer.LastDrawList();
+        for (const DrawCommand& c : list.Commands())
+            if (!c.clear) marks.push_back(list.Vertices()[list.Indices()[c.firstIndex]].color.r);
+        return marks;
+    }
+    static Color Mark(int red) { return {red / 255.0f, 0, 0}; }
+};
+
+class OffscreenFrameTest : public FrameTest {
+protected:
+    OffscreenFrameTest() : FrameTest(VideoMode::Offscreen) {}
+};
+
+}  // namespace
+
+TEST_F(FrameTest, TallTowerDrawsOnlyWhatTheCameraSees) {
+    Camera* camera = AddCamera(scene, "camera", Camera::ALL_LAYERS, 0);
+    SceneObject* tower = scene.CreateObject("tower");
+    for (int i = 0; i < 200; ++i) AddSprite(scene, "piece", "test/square", {0, i * 100.0f, 0}, Color::White(), tower);
+
+    engine.RunFrame(FRAME);
+    // Pieces reaching into y in [-888.9, 888.9]: centres 0 to 900 (the one at 900 reaches down to 850).
+    EXPECT_EQ(renderer.LastFrame().drawn, 10);
+    EXPECT_EQ(renderer.LastFrame().culled, 190);
+    EXPECT_EQ(renderer.LastFrame().drawCalls, 10);
+
+    camera->GetTransform().SetLocalPosition({0, 10000, 0});
+    engine.RunFrame(FRAME);
+    EXPECT_EQ(renderer.LastFrame().drawn, 19);  // centres 9200 to 10800
+}
+
+TEST_F(FrameTest, NullModeBuildsTheListWithoutPixels) {
+    AddCamera(scene, "camera", Camera::ALL_LAYERS, 0);
+    AddSprite(scene, "badge", "test/badge", {0, 0, 0});
+    AddSprite(scene, "scaled", "test/disc", {0, 200, 0})->GetTransform().SetLocalScale({3, 3, 1});
+    SceneObject* text = scene.CreateObject("text");
+    auto* label = text->AddComponent<TextLabel>();
+    label->SetText("x4 完美！");
+
+    for (int i = 0; i < 3; ++i) engine.RunFrame(FRAME);
+    EXPECT_EQ(renderer.Images().RasterizeCount(), 0);
+    EXPECT_EQ(renderer.LastFrame().drawCalls, 4);  // two pictures, two runs of text
+    for (const DrawCommand& c : renderer.LastDrawList().Commands()) EXPECT_EQ(c.texture, nullptr);
+    LogCapture log;
+    EXPECT_FALSE(renderer.SaveScreenshot(std::string(STACKORA_BUILD_DIR) + "/null_mode.png"));
+    EXPECT_TRUE(log.Contains("no screenshot in the null video mode"));
+}
+
+TEST_F(FrameTest, OrderIsDepthThenTreeAndCamerasByDepth) {
+    Camera* gui = AddCamera(scene, "gui", ~Camera::LayerBit(8), 1);
+    AddCamera(scene, "play", Camera::LayerBit(8), 0);
+    AddSprite(scene, "near", "test/square", {0, 0, -2}, Mark(1));
+    SpriteRenderer* parent = AddSprite(scene, "parent", "test/square", {0, 0, 0}, Mark(2));
+    AddSprite(scene, "child", "test/square", {0, 0, 0}, Mark(3), &parent->Object());
+    AddSprite(scene, "sibling", "test/square", {0, 0, 0}, Mark(4));
+    AddSprite(scene, "far", "test/square", {0, 0, 3}, Mark(5));
+    AddSprite(scene, "play_layer", "test/square", {0, 0, -50}, Mark(6), nullptr, 8);
+
+    engine.RunFrame(FRAME);
+    EXPECT_EQ(DrawnMarks(), (std::vector<int>{6, 5, 2, 3, 4, 1}));
+
+    // Re-ordering siblings re-orders equal depths; the play camera now draws last.
+    scene.Find("sibling")->transform.SetSiblingIndex(0);
+    gui->SetDepth(-1);
+    engine.RunFrame(FRAME);
+    EXPECT_EQ(DrawnMarks(), (std::vector<int>{5, 4, 2, 3, 1, 6}));
+}
+
+TEST_F(FrameTest, NewerCanvasDrawsOverOlder) {
+    Camera* camera = AddCamera(scene, "camera", Camera::ALL_LAYERS, 0);
+    camera->GetTransform().SetLocalPosition({0, 0, -10});
+    // The newer screen is first in the tree, but its canvas stands nearer the camera.
+    SceneObject* newer = scene.CreateObject("newer");
+    auto* newerCanvas = newer->AddComponent<Canvas>();
+    newerCanvas->SetWorldCamera(camera);
+    newerCanvas->SetPlaneDistance(17);
+    AddSprite(scene, "newer_back", "test/square", {0, 0, 0.5f}, Mark(1), newer);
+    AddSprite(scene, "newer_front", "test/square", {0, 0, 0}, Mark(2), newer);
+    SceneObject* older = scene.CreateObject("older");
+    older->transform.SetLocalPosition({0, 0, -30});  // its own depth does not matter under a canvas
+    auto* olderCanvas = older->AddComponent<Canvas>();
+    olderCanvas->SetWorldCamera(camera);
+    olderCanvas->SetPlaneDistance(19);
+    AddSprite(scene, "older_piece", "test/square", {0, 0, 0}, Mark(3), older);
+
+    engine.RunFrame(FRAME);
+    EXPECT_EQ(DrawnMarks(), (std::vector<int>{3, 1, 2}));
+
+    olderCanvas->SetPlaneDistance(16);
+    engine.RunFrame(FRAME);
+    EXPECT_EQ(DrawnMarks(), (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(FrameTest, TrailFollowsAndFades) {
+    AddCamera(scene, "camera", Camera::ALL_LAYERS, 0);
+    SceneObject* mover = scene.CreateObject("mover");
+    auto* trail = mover->AddComponent<TrailRenderer>();
+    trail->SetTime(0.5f);
+    trail->SetStartWidth(40);
+    trail->SetEndWidth(10);
+    trail->SetMinVertexDistance(10);
+    trail->SetMaterialColor({1, 1, 1, 0.8f});
+
+    // 4 units a frame: a new point every third frame.
+    for (int i = 0; i < 15; ++i) {
+        mover->transform.SetLocalPosition({i * 4.0f, 0, 0});
+        engine.RunFrame(FRAME);
+    }
+    EXPECT_EQ(trail->PointCount(), 6);  // x = 0, 12, 24, 36, 48 laid, and the head at 56
+    const DrawList& list = renderer.LastDrawList();
+    ASSERT_EQ(renderer.LastFrame().drawCalls, 1);
+    const std::vector<SDL_Vertex>& v = list.Vertices();
+    ASSERT_EQ(v.size(), 12u);
+    // The head is full width and colour; the old end is narrower and fainter.
+    auto widthAt = [&](int point) { return std::fabs(v[2 * point].position.y - v[2 * point + 1].position.y) / 0.54f; };
+    EXPECT_NEAR(widthAt(5), 40, 0.01f);
+    EXPECT_EQ(v[10].color.a, 204);
+    // The oldest point is 14 frames old, nearly half the trail's time.
+    EXPECT_NEAR(widthAt(0), Lerp(40, 10, 14 / 30.0f), 0.05f);
+    EXPECT_NEAR(v[0].color.a, 204 * (1 - 14 / 30.0f), 1.0f);
+    EXPECT_GE(trail->GetBounds().xMax, 56 + 20);
+
+    // Standing still, the old points die out within the trail's time.
+    for (int i = 0; i < 31; ++i) engine.RunFrame(FRAME);
+    EXPECT_EQ(trail->PointCount(), 1);
+    EXPECT_EQ(renderer.LastFrame().drawCalls, 0);
+}
+
+TEST_F(OffscreenFrameTest, MissingPictureDrawsNothingAndLogsOnce) {
+    LogCapture log;
+    AddCamera(scene, "camera", Camera::ALL_LAYERS, 0);
+    AddSprite(scene, "a", "ui/not_drawn_yet", {0, 0, 0});
+    AddSprite(scene, "b", "ui/not_drawn_yet", {100, 0, 0});
+    engine.RunFrame(FRAME);
+    engine.RunFrame(FRAME);
+    EXPECT_EQ(renderer.LastFrame().drawn, 2);
+    EXPECT_EQ(renderer.LastFrame().drawCalls, 0);
+    EXPECT_EQ(log.Count("missing picture sprites/ui/not_drawn_yet"), 1);
+}
+
+TEST_F(OffscreenFrameTest, RingFollowsItsProgress) {
+    AddCamera(scene, "camera", Camera::ALL_LAYERS, 0);
+    SpriteRenderer* ring = AddSprite(scene, "ring", "test/disc", {0, 0, 0});
+    ring->SetDrawMode(SpriteDrawMode::Ring);
+    struct Case {
+        float progress;
+        int drawCalls;
+    };
+    for (Case c : {Case{0, 0}, Case{0.25f, 1}, Case{1, 1}, Case{1.3f, 1}}) {
+        ring->SetFloat(SpriteRenderer::PROGRESS, c.progress);
+        engine.RunFrame(FRAME);
+        EXPECT_EQ(renderer.LastFrame().drawCalls, c.drawCalls) << c.progress;
+    }
+}

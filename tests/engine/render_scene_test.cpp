@@ -1,0 +1,241 @@
+// The sample scene drawn offscreen: pictures at two scales, a concave mesh, additive
+// blending, a half ring, draw order by depth, tree order and camera, and a line of
+// mixed scripts. Colours are read back from the written PNG.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/render/ImageCache.h"
+#include "engine/text/FontSystem.h"
+#include "engine/text/Utf8.h"
+#include "render_support.h"
+
+using namespace stackora;
+using namespace stackora::testing;
+
+namespace {
+
+constexpr int PLAY_LAYER = 8;
+const Color BACKGROUND{1, 1, 1};
+const Color RED{0.9f, 0.1f, 0.1f};
+const Color GREEN{0.1f, 0.7f, 0.2f};
+const Color BLUE{0.1f, 0.2f, 0.9f};
+const Color YELLOW{0.95f, 0.85f, 0.1f};
+const Color PURPLE{0.55f, 0.2f, 0.75f};
+const Color ORANGE{1.0f, 0.5f, 0.0f};
+const Color BADGE_BLUE{0x2F / 255.0f, 0x6F / 255.0f, 0xD8 / 255.0f};
+const std::string MIXED_LINE = "x4 完美！ Привет";
+
+struct SampleScene {
+    SpriteRenderer* badgeSmall;
+    SpriteRenderer* badgeLarge;
+    TextLabel* line;
+};
+
+// Everything the screenshot shows. Kept in one place so it can become a prefab.
+SampleScene BuildSampleScene(Scene& scene) {
+    Camera* play = AddCamera(scene, "PlayCamera", Camera::LayerBit(PLAY_LAYER), 0);
+    play->SetClears(true);
+    play->SetBackgroundColor(BACKGROUND);
+    AddCamera(scene, "GuiCamera", ~Camera::LayerBit(PLAY_LAYER), 1);
+
+    SampleScene s;
+    SceneObject* line = scene.CreateObject("line");
+    line->transform.SetLocalPosition({0, 720, 0});
+    s.line = line->AddComponent<TextLabel>();
+    s.line->SetText(MIXED_LINE);
+    s.line->SetSize(90);
+    s.line->SetColor(Color::Black());
+
+    // One picture at two scales.
+    s.badgeSmall = AddSprite(scene, "badge_small", "test/badge", {-300, 420, 0}, Color::White(), nullptr, PLAY_LAYER);
+    s.badgeLarge = AddSprite(scene, "badge_large", "test/badge", {150, 420, 0}, Color::White(), nullptr, PLAY_LAYER);
+    s.badgeLarge->GetTransform().SetLocalScale({2.5f, 2.5f, 1});
+
+    // A concave "U": the notch between its arms stays empty.
+    SceneObject* mesh = scene.CreateObject("u_mesh");
+    mesh->SetLayer(PLAY_LAYER);
+    auto* u = mesh->AddComponent<SpriteRenderer>();
+    u->SetMesh({{-450, -100}, {-250, -100}, {-250, 150}, {-300, 150}, {-300, -50}, {-400, -50}, {-400, 150}, {-450, 150}});
+    u->SetColor(GREEN);
+
+    // Red added onto blue gives magenta.
+    AddSprite(scene, "blue_under", "test/square", {-20, 0, 0}, {0, 0, 1}, nullptr, PLAY_LAYER)
+        ->GetTransform().SetLocalScale({1.5f, 1.5f, 1});
+    auto* add = AddSprite(scene, "red_added", "test/square", {60, 0, -0.5f}, {1, 0, 0}, nullptr, PLAY_LAYER);
+    add->GetTransform().SetLocalScale({1.5f, 1.5f, 1});
+    add->SetBlendMode(BlendMode::Additive);
+
+    // Half a ring: filled clockwise from the top, so the right half shows.
+    auto* ring = AddSprite(scene, "ring", "test/disc", {300, 0, 0}, ORANGE, nullptr, PLAY_LAYER);
+    ring->GetTransform().SetLocalScale({2, 2, 1});
+    ring->SetDrawMode(SpriteDrawMode::Ring);
+    ring->SetFloat(SpriteRenderer::PROGRESS, 0.5f);
+    ring->SetFloat(SpriteRenderer::INNER_RADIUS, 0.6f);
+
+    // Depth beats tree order: the nearer green comes first in the tree yet draws on top.
+    AddSprite(scene, "near_green", "test/square", {-220, -400, -1}, GREEN, nullptr, PLAY_LAYER)
+        ->GetTransform().SetLocalScale({1.5f, 1.5f, 1});
+    AddSprite(scene, "far_red", "test/square", {-300, -400, 0}, RED, nullptr, PLAY_LAYER)
+        ->GetTransform().SetLocalScale({1.5f, 1.5f, 1});
+    // Equal depth: parent, then child, then the next sibling.
+    SpriteRenderer* parent = AddSprite(scene, "blue_parent", "test/square", {150, -400, 0}, BLUE, nullptr, PLAY_LAYER);
+    parent->GetTransform().SetLocalScale({1.5f, 1.5f, 1});
+    AddSprite(scene, "yellow_child", "test/square", {53.3333f, 0, 0}, YELLOW, &parent->Object(), PLAY_LAYER);
+    AddSprite(scene, "purple_sibling", "test/square", {300, -400, 0}, PURPLE, nullptr, PLAY_LAYER)
+        ->GetTransform().SetLocalScale({1.5f, 1.5f, 1});
+
+    // The GUI camera draws after the play camera, whatever the depths.
+    AddSprite(scene, "gui_far", "test/square", {0, -650, 5}, {0.4f, 0.4f, 0.4f})
+        ->GetTransform().SetLocalScale({1.5f, 1.5f, 1});
+    AddSprite(scene, "play_near", "test/square", {60, -650, -5}, {0, 0.8f, 0.8f}, nullptr, PLAY_LAYER)
+        ->GetTransform().SetLocalScale({1.5f, 1.5f, 1});
+
+    // Not drawn: an inactive object and a disabled renderer.
+    AddSprite(scene, "inactive", "test/square", {-350, -650, 0}, RED)->Object().SetActive(false);
+    AddSprite(scene, "disabled", "test/square", {-200, -650, 0}, RED)->SetEnabled(false);
+    return s;
+}
+
+class SampleSceneTest : public ::testing::Test {
+protected:
+    Engine engine{RenderConfig(VideoMode::Offscreen)};
+    SampleScene scene = BuildSampleScene(engine.GetScene());
+    std::string path = std::string(STACKORA_BUILD_DIR) + "/render_sample_scene.png";
+
+    Vec2 PixelOf(Vec2 world) { return engine.GetScene().Find("GuiCamera")->GetComponent<Camera>()->WorldToPixel(world); }
+};
+
+// Pixels across a circle's left edge that are neither background nor fill.
+int EdgeBlendWidth(const Picture& shot, Vec2 centrePixel, float radiusPixels, Color fill) {
+    int y = static_cast<int>(centrePixel.y);
+    int from = static_cast<int>(centrePixel.x - radiusPixels) - 6, to = from + 12;
+    int blended = 0;
+    for (int x = from; x <= to; ++x) {
+        Color c = shot.At(x, y);
+        if (!Near(c, BACKGROUND, 0.1f) && !Near(c, fill, 0.1f)) ++blended;
+    }
+    return blended;
+}
+
+}  // namespace
+
+TEST_F(SampleSceneTest, ScreenshotShowsEveryFeature) {
+    engine.RunFrame(1.0f / 60);
+    ASSERT_EQ(engine.GetRenderer().Mode(), VideoMode::Offscreen);
+    ASSERT_TRUE(engine.GetRenderer().SaveScreenshot(path));
+    Picture shot(path);
+    ASSERT_TRUE(shot.Loaded());
+    ASSERT_EQ(shot.Width(), SCREEN_W);
+    ASSERT_EQ(shot.Height(), SCREEN_H);
+
+    struct Sample {
+        const char* what;
+        Vec2 world;
+        Color expected;
+    };
+    const Sample samples[] = {
+        {"background", {0, 250}, BACKGROUND},
+        {"badge small, circle", {-300 + 45, 420}, BADGE_BLUE},
+        {"badge small, inner square", {-300, 420}, {0xF5 / 255.0f, 0xA6 / 255.0f, 0x23 / 255.0f}},
+        {"badge large, circle", {150 + 120, 420}, BADGE_BLUE},
+        {"badge large, inner square", {150 + 40, 420 + 40}, {0xF5 / 255.0f, 0xA6 / 255.0f, 0x23 / 255.0f}},
+        {"u mesh, left arm", {-425, 100}, GREEN},
+        {"u mesh, right arm", {-275, 100}, GREEN},
+        {"u mesh, bottom", {-350, -75}, GREEN},
+        {"u mesh, notch", {-350, 100}, BACKGROUND},
+        {"blue alone", {-80, 0}, {0, 0, 1}},
+        {"red added onto blue", {30, 0}, {1, 0, 1}},
+        {"ring, right half", {380, 0}, ORANGE},
+        {"ring, top", {300, 80}, ORANGE},
+        {"ring, lower right", {360, -55}, ORANGE},
+        {"ring, left half", {220, 0}, BACKGROUND},
+        {"ring, lower left", {240, -55}, BACKGROUND},
+        {"ring, hole", {300, 0}, BACKGROUND},
+        {"nearer green over red", {-260, -400}, GREEN},
+        {"red alone", {-350, -400}, RED},
+        {"child over parent", {190, -400}, YELLOW},
+        {"parent alone", {100, -400}, BLUE},
+        {"sibling over child", {265, -400}, PURPLE},
+        {"gui camera over play camera", {30, -650}, {0.4f, 0.4f, 0.4f}},
+        {"play sprite alone", {120, -650}, {0, 0.8f, 0.8f}},
+        {"inactive object", {-350, -650}, BACKGROUND},
+        {"disabled renderer", {-200, -650}, BACKGROUND},
+    };
+    for (const Sample& s : samples) {
+        Color got = shot.At(PixelOf(s.world));
+        EXPECT_TRUE(Near(got, s.expected)) << s.what << ": got " << Describe(got) << ", expected " << Describe(s.expected);
+    }
+
+    // Both badges are rasterised at the scale they are drawn at, so their edges stay crisp.
+    float ppu = SCREEN_H / (2 * ORTHO_SIZE);
+    EXPECT_LE(EdgeBlendWidth(shot, PixelOf({-300, 420}), 60 * ppu, BADGE_BLUE), 2);
+    EXPECT_LE(EdgeBlendWidth(shot, PixelOf({150, 420}), 150 * ppu, BADGE_BLUE), 2);
+}
+
+TEST_F(SampleSceneTest, MixedScriptLineShowsWhole) {
+    FontSystem& fonts = engine.Fonts();
+    for (char32_t cp : DecodeUtf8(MIXED_LINE))
+        EXPECT_TRUE(fonts.HasGlyph("main", cp)) << "no glyph for U+" << std::hex << static_cast<unsigned>(cp);
+
+    const TextLayout& layout = scene.line->GetLayout();
+    ASSERT_TRUE(layout.drawable);
+    // Latin and Cyrillic in the display face, the Chinese from the fallback.
+    std::vector<std::string> runs;
+    for (const TextRun& run : layout.runs) runs.push_back(run.text);
+    EXPECT_EQ(runs, (std::vector<std::string>{"x4 ", "完美！", " Привет"}));
+    EXPECT_EQ(layout.runs[0].font, 0);
+    EXPECT_EQ(layout.runs[1].font, 2);
+    EXPECT_EQ(layout.runs[2].font, 0);
+
+    engine.RunFrame(1.0f / 60);
+    ASSERT_TRUE(engine.GetRenderer().SaveScreenshot(path));
+    Picture shot(path);
+    ASSERT_TRUE(shot.Loaded());
+
+    // Every run leaves ink inside its own stretch of the line.
+    float left = -scene.line->GetPreferredWidth() / 2, size = scene.line->GetSize();
+    for (const TextRun& run : layout.runs) {
+        Vec2 a = PixelOf({left + run.x * size, 720 + size / 2});
+        Vec2 b = PixelOf({left + (run.x + run.width) * size, 720 - size / 2});
+        int ink = 0;
+        for (int y = static_cast<int>(a.y); y <= static_cast<int>(b.y); ++y)
+            for (int x = static_cast<int>(a.x); x <= static_cast<int>(b.x); ++x)
+                if (shot.At(x, y).r < 0.5f) ++ink;
+        EXPECT_GT(ink, 40) << "run \"" << run.text << "\" left no ink";
+    }
+
+    // The ink spans the measured width: what is measured is what is drawn.
+    Rect box = scene.line->GetBounds();
+    Vec2 topLeft = PixelOf({box.xMin, box.yMax}), bottomRight = PixelOf({box.xMax, box.yMin});
+    int inkLeft = SCREEN_W, inkRight = -1;
+    for (int y = static_cast<int>(topLeft.y) - 10; y <= static_cast<int>(bottomRight.y) + 10; ++y)
+        for (int x = 0; x < SCREEN_W; ++x)
+            if (shot.At(x, y).r < 0.5f) {
+                inkLeft = std::min(inkLeft, x);
+                inkRight = std::max(inkRight, x);
+            }
+    EXPECT_GE(inkLeft, topLeft.x - 1);
+    EXPECT_LE(inkRight, bottomRight.x + 1);
+    EXPECT_GT(inkRight - inkLeft, 0.9f * (bottomRight.x - topLeft.x));
+}
+
+TEST_F(SampleSceneTest, PicturesAreRasterisedOncePerScale) {
+    ImageCache& images = engine.GetRenderer().Images();
+    engine.RunFrame(1.0f / 60);
+    // badge x1 and x2.5, square x1.5 (the squares at x1 are not drawn), disc x2.
+    EXPECT_EQ(images.RasterizeCount(), 4);
+    engine.RunFrame(1.0f / 60);
+    EXPECT_EQ(images.RasterizeCount(), 4);
+
+    // A scale growing smoothly over a second re-rasterises only at a few steps.
+    Transform& t = scene.badgeLarge->GetTransform();
+    for (int i = 0; i <= 60; ++i) {
+        float s = 1 + i / 60.0f;
+        t.SetLocalScale({s, s, 1});
+        engine.RunFrame(1.0f / 60);
+    }
+    EXPECT_LE(images.RasterizeCount(), 4 + 9);
+}

@@ -1,0 +1,74 @@
+// The window video mode on a virtual display: it opens, draws, reads its last frame
+// back as PNG and switches full screen without losing its portrait picture.
+
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "engine/render/ImageCache.h"
+#include "../engine/render_support.h"
+
+using namespace stackora;
+using namespace stackora::testing;
+
+namespace {
+
+// Draws a badge and a line of text, then reads the frame back and checks its colours.
+void DrawAndCheck(Engine& engine, Camera* camera) {
+    Renderer& renderer = engine.GetRenderer();
+    for (int i = 0; i < 3; ++i) engine.RunFrame(1.0f / 60);
+    std::string path = std::string(STACKORA_BUILD_DIR) + "/render_window.png";
+    ASSERT_TRUE(renderer.SaveScreenshot(path));
+    Picture shot(path);
+    ASSERT_TRUE(shot.Loaded());
+    // Full screen letterboxes the same portrait picture; sample through its proportions.
+    auto at = [&](Vec2 world) {
+        Vec2 p = camera->WorldToPixel(world);
+        return shot.At(static_cast<int>(p.x * shot.Width() / SCREEN_W), static_cast<int>(p.y * shot.Height() / SCREEN_H));
+    };
+    EXPECT_TRUE(Near(at({0, 0}), {0xF5 / 255.0f, 0xA6 / 255.0f, 0x23 / 255.0f})) << Describe(at({0, 0}));
+    EXPECT_TRUE(Near(at({100, 0}), {0x2F / 255.0f, 0x6F / 255.0f, 0xD8 / 255.0f})) << Describe(at({100, 0}));
+    EXPECT_TRUE(Near(at({0, -400}), {1, 1, 1})) << Describe(at({0, -400}));
+}
+
+Camera* BuildScene(Scene& scene) {
+    Camera* camera = AddCamera(scene, "camera", Camera::ALL_LAYERS, 0);
+    camera->SetClears(true);
+    camera->SetBackgroundColor({1, 1, 1});
+    AddSprite(scene, "badge", "test/badge", {0, 0, 0})->GetTransform().SetLocalScale({2, 2, 1});
+    auto* label = scene.CreateObject("label")->AddComponent<TextLabel>();
+    label->SetText("Stackora");
+    label->SetSize(100);
+    label->SetColor(Color::Black());
+    label->GetTransform().SetLocalPosition({0, 500, 0});
+    return camera;
+}
+
+}  // namespace
+
+TEST(WindowTest, DrawsAndSavesItsLastFrame) {
+    Engine engine(RenderConfig(VideoMode::Window));
+    Renderer& renderer = engine.GetRenderer();
+    ASSERT_EQ(renderer.Mode(), VideoMode::Window);
+    EXPECT_TRUE(renderer.HasWindow());
+    EXPECT_EQ(renderer.PixelWidth(), SCREEN_W);
+    EXPECT_EQ(renderer.PixelHeight(), SCREEN_H);
+    DrawAndCheck(engine, BuildScene(engine.GetScene()));
+    EXPECT_GT(renderer.Images().RasterizeCount(), 0);
+}
+
+// On the virtual display only the software renderer follows a window that changes size,
+// so this one asks for it (which also covers the fallback renderer).
+TEST(WindowTest, FullScreenKeepsThePortraitPicture) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    Engine engine(RenderConfig(VideoMode::Window));
+    Renderer& renderer = engine.GetRenderer();
+    ASSERT_TRUE(renderer.HasWindow());
+    Camera* camera = BuildScene(engine.GetScene());
+    renderer.ToggleFullscreen();
+    EXPECT_TRUE(renderer.IsFullscreen());
+    DrawAndCheck(engine, camera);
+    renderer.ToggleFullscreen();
+    EXPECT_FALSE(renderer.IsFullscreen());
+    DrawAndCheck(engine, camera);
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
+}
