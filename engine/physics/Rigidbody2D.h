@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/physics/PhysicsMaterial2D.h"
 #include "engine/scene/Component.h"
+#include "engine/resources/EnumNames.h"
 
 class b2Body;
 
@@ -20,6 +21,8 @@ class Collider2D;
 class PhysicsWorld;
 
 enum class RigidbodyType2D { Dynamic, Kinematic, Static };
+STACKORA_ENUM(RigidbodyType2D, {"dynamic", RigidbodyType2D::Dynamic}, {"kinematic", RigidbodyType2D::Kinematic},
+              {"static", RigidbodyType2D::Static});
 
 class Rigidbody2D : public Component {
 public:

@@ -10,6 +10,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/resources/EnumNames.h"
 
 namespace stackora {
 
@@ -18,6 +19,7 @@ class Renderer;
 class FontSystem;
 
 enum class BlendMode { Normal, Additive };
+STACKORA_ENUM(BlendMode, {"normal", BlendMode::Normal}, {"additive", BlendMode::Additive});
 
 // Tint times material colour, component by component.
 constexpr Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }

@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "engine/render/Renderable.h"
+#include "engine/resources/EnumNames.h"
 
 namespace stackora {
 
 enum class SpriteDrawMode { Simple, Ring };
+STACKORA_ENUM(SpriteDrawMode, {"simple", SpriteDrawMode::Simple}, {"ring", SpriteDrawMode::Ring});
 
 class SpriteRenderer : public Renderable {
 public:

@@ -9,10 +9,13 @@
 
 #include "engine/render/Renderable.h"
 #include "engine/text/TextLayout.h"
+#include "engine/resources/EnumNames.h"
 
 namespace stackora {
 
 enum class TextAlignment { Left, Center, Right };
+STACKORA_ENUM(TextAlignment, {"left", TextAlignment::Left}, {"center", TextAlignment::Center},
+              {"right", TextAlignment::Right});
 
 class TextLabel : public Renderable {
 public:

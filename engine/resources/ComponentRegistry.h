@@ -68,6 +68,19 @@ FieldInfo MakeField(const char* name, Member Owner::*member) {
             }};
 }
 
+// A value handed to one of Self's setters (for classes that keep their state private).
+template <class Self, class Owner, class Arg>
+FieldInfo MakeProperty(const char* name, void (Owner::*setter)(Arg)) {
+    using Value = std::remove_cvref_t<Arg>;
+    static_assert(Bindable<Value>, "no FieldTraits<> for this setter's argument type");
+    return {name, [setter](Component& component, const Json& json, FieldContext& context) {
+                Value value{};
+                if (!FieldTraits<Value>::Read(json, value, context)) return false;
+                (static_cast<Self&>(component).*setter)(std::move(value));
+                return true;
+            }};
+}
+
 template <class T, class Base>
 ComponentType DescribeComponent(const char* name, std::vector<FieldInfo> fields) {
     static_assert(std::is_base_of_v<Component, Base> && std::is_base_of_v<Base, T>,
@@ -100,3 +113,5 @@ struct ComponentRegistrar {
 
 // Only inside STACKORA_COMPONENT: a member the loader may fill, under its own name.
 #define FIELD(member) ::stackora::MakeField<Self>(#member, &Self::member)
+// Only inside STACKORA_COMPONENT: a prefab field handed to a setter (values, not references).
+#define PROPERTY(name, setter) ::stackora::MakeProperty<Self>(name, &Self::setter)

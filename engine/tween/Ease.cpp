@@ -1,6 +1,5 @@
 #include "engine/tween/Ease.h"
 
-#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -53,18 +52,7 @@ float In(Family family, float t, bool inOut) {
     return t;
 }
 
-constexpr std::array<std::string_view, EASE_COUNT> NAMES = {
-    "Linear",
-    "InQuad", "OutQuad", "InOutQuad",
-    "InCubic", "OutCubic", "InOutCubic",
-    "InQuart", "OutQuart", "InOutQuart",
-    "InSine", "OutSine", "InOutSine",
-    "InExpo", "OutExpo", "InOutExpo",
-    "InCirc", "OutCirc", "InOutCirc",
-    "InBack", "OutBack", "InOutBack",
-    "InElastic", "OutElastic", "InOutElastic",
-    "InBounce", "OutBounce", "InOutBounce",
-};
+
 
 }  // namespace
 
@@ -83,14 +71,9 @@ float ApplyEase(Ease ease, float t) {
 }
 
 std::string_view EaseName(Ease ease) {
-    int index = static_cast<int>(ease);
-    return index >= 0 && index < EASE_COUNT ? NAMES[index] : std::string_view{"Linear"};
-}
-
-std::optional<Ease> EaseFromName(std::string_view name) {
-    for (int i = 0; i < EASE_COUNT; ++i)
-        if (NAMES[i] == name) return static_cast<Ease>(i);
-    return std::nullopt;
+    for (const auto& [name, value] : StackoraEnumNames(ease))
+        if (value == ease) return name;
+    return "linear";
 }
 
 }  // namespace stackora

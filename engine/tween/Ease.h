@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/resources/EnumNames.h"
+
 namespace stackora {
 
 // Linear, then each family as In, Out, InOut (the arithmetic in Ease.cpp relies on it).
@@ -29,8 +31,19 @@ constexpr Ease DEFAULT_EASE = Ease::OutQuad;
 // The eased progress for `t` in [0, 1] (clamped).
 float ApplyEase(Ease ease, float t);
 
-// The enumerator's name ("OutBack"), as resource files write it.
+// Resource files name the curves "outBack", "inOutQuad", ... (EnumFromName<Ease> reads them).
+STACKORA_ENUM(Ease, {"linear", Ease::Linear},
+              {"inQuad", Ease::InQuad}, {"outQuad", Ease::OutQuad}, {"inOutQuad", Ease::InOutQuad},
+              {"inCubic", Ease::InCubic}, {"outCubic", Ease::OutCubic}, {"inOutCubic", Ease::InOutCubic},
+              {"inQuart", Ease::InQuart}, {"outQuart", Ease::OutQuart}, {"inOutQuart", Ease::InOutQuart},
+              {"inSine", Ease::InSine}, {"outSine", Ease::OutSine}, {"inOutSine", Ease::InOutSine},
+              {"inExpo", Ease::InExpo}, {"outExpo", Ease::OutExpo}, {"inOutExpo", Ease::InOutExpo},
+              {"inCirc", Ease::InCirc}, {"outCirc", Ease::OutCirc}, {"inOutCirc", Ease::InOutCirc},
+              {"inBack", Ease::InBack}, {"outBack", Ease::OutBack}, {"inOutBack", Ease::InOutBack},
+              {"inElastic", Ease::InElastic}, {"outElastic", Ease::OutElastic}, {"inOutElastic", Ease::InOutElastic},
+              {"inBounce", Ease::InBounce}, {"outBounce", Ease::OutBounce}, {"inOutBounce", Ease::InOutBounce});
+
+// The curve's name in resource files ("outBack"), for messages.
 std::string_view EaseName(Ease ease);
-std::optional<Ease> EaseFromName(std::string_view name);
 
 }  // namespace stackora

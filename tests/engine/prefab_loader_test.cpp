@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/SpriteRenderer.h"
+
 #include <string>
 #include <vector>
 
@@ -233,17 +235,6 @@ TEST_F(PrefabLoader, TemplatesInstantiateLaterAsOftenAsAsked) {
 }
 
 TEST_F(PrefabLoader, SpritePathWithoutFileIsOneObjectWithThatPicture) {
-    // Until the renderer registers its SpriteRenderer, a stand-in takes the name.
-    struct StandInSprite : Component {
-        std::string picture;
-    };
-    if (!ComponentRegistry::Global().Find("SpriteRenderer")) {
-        ComponentRegistry::Global().Register(DescribeComponent<StandInSprite, Component>(
-            "SpriteRenderer", {MakeField<StandInSprite>("picture", &StandInSprite::picture)}));
-    }
-    const ComponentType* spriteType = ComponentRegistry::Global().Find("SpriteRenderer");
-    ASSERT_NE(spriteType, nullptr);
-
     struct Case {
         const char* path;
         const char* name;
@@ -261,10 +252,9 @@ TEST_F(PrefabLoader, SpritePathWithoutFileIsOneObjectWithThatPicture) {
         EXPECT_EQ(scene.ObjectCount(), objectsBefore + 1);
         EXPECT_EQ(sprite->Name(), c.name);
         ASSERT_EQ(sprite->Components().size(), 1u);
-        EXPECT_TRUE(spriteType->isInstance(*sprite->Components()[0]));
-        if (auto* standIn = dynamic_cast<StandInSprite*>(sprite->Components()[0].get())) {
-            EXPECT_EQ(standIn->picture, c.picture);
-        }
+        auto* renderer = dynamic_cast<SpriteRenderer*>(sprite->Components()[0].get());
+        ASSERT_NE(renderer, nullptr);
+        EXPECT_EQ(renderer->GetPicture(), c.picture);
     }
 }
 

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/render/ImageCache.h"
+#include "engine/resources/Resources.h"
 #include "engine/text/FontSystem.h"
 #include "engine/text/Utf8.h"
 #include "render_support.h"
@@ -34,75 +36,21 @@ struct SampleScene {
     TextLabel* line;
 };
 
-// Everything the screenshot shows. Kept in one place so it can become a prefab.
-SampleScene BuildSampleScene(Scene& scene) {
-    Camera* play = AddCamera(scene, "PlayCamera", Camera::LayerBit(PLAY_LAYER), 0);
-    play->SetClears(true);
-    play->SetBackgroundColor(BACKGROUND);
-    AddCamera(scene, "GuiCamera", ~Camera::LayerBit(PLAY_LAYER), 1);
-
-    SampleScene s;
-    SceneObject* line = scene.CreateObject("line");
-    line->transform.SetLocalPosition({0, 720, 0});
-    s.line = line->AddComponent<TextLabel>();
-    s.line->SetText(MIXED_LINE);
-    s.line->SetSize(90);
-    s.line->SetColor(Color::Black());
-
-    // One picture at two scales.
-    s.badgeSmall = AddSprite(scene, "badge_small", "test/badge", {-300, 420, 0}, Color::White(), nullptr, PLAY_LAYER);
-    s.badgeLarge = AddSprite(scene, "badge_large", "test/badge", {150, 420, 0}, Color::White(), nullptr, PLAY_LAYER);
-    s.badgeLarge->GetTransform().SetLocalScale({2.5f, 2.5f, 1});
-
-    // A concave "U": the notch between its arms stays empty.
-    SceneObject* mesh = scene.CreateObject("u_mesh");
-    mesh->SetLayer(PLAY_LAYER);
-    auto* u = mesh->AddComponent<SpriteRenderer>();
-    u->SetMesh({{-450, -100}, {-250, -100}, {-250, 150}, {-300, 150}, {-300, -50}, {-400, -50}, {-400, 150}, {-450, 150}});
-    u->SetColor(GREEN);
-
-    // Red added onto blue gives magenta.
-    AddSprite(scene, "blue_under", "test/square", {-20, 0, 0}, {0, 0, 1}, nullptr, PLAY_LAYER)
-        ->GetTransform().SetLocalScale({1.5f, 1.5f, 1});
-    auto* add = AddSprite(scene, "red_added", "test/square", {60, 0, -0.5f}, {1, 0, 0}, nullptr, PLAY_LAYER);
-    add->GetTransform().SetLocalScale({1.5f, 1.5f, 1});
-    add->SetBlendMode(BlendMode::Additive);
-
-    // Half a ring: filled clockwise from the top, so the right half shows.
-    auto* ring = AddSprite(scene, "ring", "test/disc", {300, 0, 0}, ORANGE, nullptr, PLAY_LAYER);
-    ring->GetTransform().SetLocalScale({2, 2, 1});
-    ring->SetDrawMode(SpriteDrawMode::Ring);
-    ring->SetFloat(SpriteRenderer::PROGRESS, 0.5f);
-    ring->SetFloat(SpriteRenderer::INNER_RADIUS, 0.6f);
-
-    // Depth beats tree order: the nearer green comes first in the tree yet draws on top.
-    AddSprite(scene, "near_green", "test/square", {-220, -400, -1}, GREEN, nullptr, PLAY_LAYER)
-        ->GetTransform().SetLocalScale({1.5f, 1.5f, 1});
-    AddSprite(scene, "far_red", "test/square", {-300, -400, 0}, RED, nullptr, PLAY_LAYER)
-        ->GetTransform().SetLocalScale({1.5f, 1.5f, 1});
-    // Equal depth: parent, then child, then the next sibling.
-    SpriteRenderer* parent = AddSprite(scene, "blue_parent", "test/square", {150, -400, 0}, BLUE, nullptr, PLAY_LAYER);
-    parent->GetTransform().SetLocalScale({1.5f, 1.5f, 1});
-    AddSprite(scene, "yellow_child", "test/square", {53.3333f, 0, 0}, YELLOW, &parent->Object(), PLAY_LAYER);
-    AddSprite(scene, "purple_sibling", "test/square", {300, -400, 0}, PURPLE, nullptr, PLAY_LAYER)
-        ->GetTransform().SetLocalScale({1.5f, 1.5f, 1});
-
-    // The GUI camera draws after the play camera, whatever the depths.
-    AddSprite(scene, "gui_far", "test/square", {0, -650, 5}, {0.4f, 0.4f, 0.4f})
-        ->GetTransform().SetLocalScale({1.5f, 1.5f, 1});
-    AddSprite(scene, "play_near", "test/square", {60, -650, -5}, {0, 0.8f, 0.8f}, nullptr, PLAY_LAYER)
-        ->GetTransform().SetLocalScale({1.5f, 1.5f, 1});
-
-    // Not drawn: an inactive object and a disabled renderer.
-    AddSprite(scene, "inactive", "test/square", {-350, -650, 0}, RED)->Object().SetActive(false);
-    AddSprite(scene, "disabled", "test/square", {-200, -650, 0}, RED)->SetEnabled(false);
-    return s;
+// Everything the screenshot shows comes from one prefab (tests/assets/prefabs/sample_scene.json).
+SampleScene BuildSampleScene(Engine& engine) {
+    LogCapture log;
+    SceneObject* root = engine.GetResources().Instantiate("prefabs/sample_scene");
+    EXPECT_NE(root, nullptr);
+    EXPECT_EQ(log.Joined(), "") << "the sample prefab builds without a complaint";
+    Scene& scene = engine.GetScene();
+    return {scene.Find("badge_small")->GetComponent<SpriteRenderer>(),
+            scene.Find("badge_large")->GetComponent<SpriteRenderer>(), scene.Find("line")->GetComponent<TextLabel>()};
 }
 
 class SampleSceneTest : public ::testing::Test {
 protected:
     Engine engine{RenderConfig(VideoMode::Offscreen)};
-    SampleScene scene = BuildSampleScene(engine.GetScene());
+    SampleScene scene = BuildSampleScene(engine);
     std::string path = std::string(STACKORA_BUILD_DIR) + "/render_sample_scene.png";
 
     Vec2 PixelOf(Vec2 world) { return engine.GetScene().Find("GuiCamera")->GetComponent<Camera>()->WorldToPixel(world); }

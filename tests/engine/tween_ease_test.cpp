@@ -60,9 +60,9 @@ TEST(Ease, CurvesHaveTheirUsualShape) {
 }
 
 TEST(Ease, NamesRoundTrip) {
-    for (int i = 0; i < EASE_COUNT; ++i) EXPECT_EQ(EaseFromName(EaseName(EaseAt(i))), EaseAt(i));
-    EXPECT_EQ(EaseFromName("OutCirc"), Ease::OutCirc);
-    EXPECT_EQ(EaseFromName("outcirc"), std::nullopt);
-    EXPECT_EQ(EaseFromName(""), std::nullopt);
+    for (int i = 0; i < EASE_COUNT; ++i) EXPECT_EQ(EnumFromName<Ease>(EaseName(EaseAt(i))), EaseAt(i));
+    EXPECT_EQ(EnumFromName<Ease>("outCirc"), Ease::OutCirc);
+    EXPECT_EQ(EnumFromName<Ease>("OutCirc"), std::nullopt);
+    EXPECT_EQ(EnumFromName<Ease>(""), std::nullopt);
     EXPECT_EQ(DEFAULT_EASE, Ease::OutQuad);
 }
