@@ -2,12 +2,50 @@
 
 #include "engine/app/App.h"
 #include "engine/app/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Scene.h"
+#include "game/frame/ScriptedPlay.h"
+#include "game/frame/StateDump.h"
 
 namespace stackora {
 
 int RunStackora(int argc, char** argv) {
     App app;
-    return app.Run(argc, argv, [](Engine&) {});
+    std::vector<float> drops;
+    bool autoplay = false;
+    std::string dumpStatePath;
+    app.Options().Add("drops", {"X1,X2,..."}, "drop one shape per offset (drag from x = 0 to x = X)", [&](auto& v) {
+        auto list = CommandLine::ParseFloatList(v[0]);
+        if (list) drops = *list;
+        return list.has_value();
+    });
+    app.Options().Add("autoplay", {}, "keep stacking with a simple bot that aims at the tower top", [&](auto&) {
+        autoplay = true;
+        return true;
+    });
+    app.Options().Add("dump-state", {"FILE.json"}, "write the run's state at exit (score, shapes, goals, ...)",
+                      [&](auto& v) {
+                          dumpStatePath = v[0];
+                          return !v[0].empty();
+                      });
+
+    auto start = [&](Engine& engine) {
+        SceneObject* scene = engine.GetResources().Instantiate("prefabs/startup");
+        if (!scene) {
+            Log::Error("the start-up scene is missing; nothing to play");
+            return;
+        }
+        if (!drops.empty() || autoplay) {
+            auto* player = engine.GetScene().CreateObject("ScriptedPlay")->AddComponent<ScriptedPlay>();
+            player->drops = drops;
+            player->autoplay = autoplay;
+        }
+    };
+    auto beforeExit = [&](Engine&) {
+        if (!dumpStatePath.empty()) WriteRunState(dumpStatePath);
+    };
+    return app.Run(argc, argv, start, beforeExit);
 }
 
 }  // namespace stackora

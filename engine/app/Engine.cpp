@@ -12,6 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/Haptics.h"
 #include "engine/text/FontSystem.h"
 #include "engine/tween/TweenManager.h"
 
@@ -27,6 +28,7 @@ Engine::Engine(const EngineConfig& config) : config_(config), assets_(config.ass
     g_current = this;
     Random::Global().Seed(config.seed);
     platform_ = std::make_unique<Platform>(config_);
+    haptics_ = std::make_unique<DesktopHaptics>();
     if (config_.persistentPreferences)
         prefs_ = std::make_unique<SqlitePreferencesStore>(platform_->DataDirectory() + "/preferences.sqlite");
     else
@@ -54,9 +56,12 @@ Engine::~Engine() {
     renderer_.reset();
     fonts_.reset();
     prefs_.reset();
+    haptics_.reset();
     platform_.reset();
     g_current = nullptr;
 }
+
+void Engine::SetHaptics(std::unique_ptr<IHaptics> haptics) { haptics_ = std::move(haptics); }
 
 Engine& Engine::Current() {
     assert(g_current && "no engine");

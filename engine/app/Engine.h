@@ -21,6 +21,7 @@ class Renderer;
 class FontSystem;
 class PreferencesStore;
 class Platform;
+class IHaptics;
 
 class Engine {
 public:
@@ -46,6 +47,9 @@ public:
     PreferencesStore& Prefs() { return *prefs_; }
     Platform& GetPlatform() { return *platform_; }
     const AssetPaths& Assets() const { return assets_; }
+    IHaptics& Haptics() { return *haptics_; }
+    // Tests put recording or failing services in place of the desktop ones.
+    void SetHaptics(std::unique_ptr<IHaptics> haptics);
 
     // One frame: input, fixed physics steps, updates, tweens, late updates,
     // deferred destroys after every phase, and (when `draw`) the picture.
@@ -58,6 +62,7 @@ private:
     AssetPaths assets_;
     // Declared in construction order; the scene goes first on destruction.
     std::unique_ptr<Platform> platform_;
+    std::unique_ptr<IHaptics> haptics_;
     std::unique_ptr<PreferencesStore> prefs_;
     std::unique_ptr<FontSystem> fonts_;
     std::unique_ptr<Renderer> renderer_;

@@ -31,9 +31,9 @@ FieldInfo FloatProperties() {
             }};
 }
 
-// "layers": [0, 5] sets a camera's layer mask.
-FieldInfo CameraLayers() {
-    return {"layers", [](Component& component, const Json& value, FieldContext& context) {
+// "layers": [0, 5] sets a camera's layer mask; "layersExcept": [8] every layer but those.
+FieldInfo CameraLayers(const char* name, bool except) {
+    return {name, [except](Component& component, const Json& value, FieldContext& context) {
                 std::vector<int> layers;
                 if (!FieldTraits<std::vector<int>>::Read(value, layers, context)) return false;
                 uint32_t mask = 0;
@@ -41,7 +41,7 @@ FieldInfo CameraLayers() {
                     if (layer < 0 || layer > 31) return context.Fail("layers are 0 to 31");
                     mask |= Camera::LayerBit(layer);
                 }
-                static_cast<Camera&>(component).SetCullingMask(mask);
+                static_cast<Camera&>(component).SetCullingMask(except ? ~mask : mask);
                 return true;
             }};
 }
@@ -72,7 +72,8 @@ STACKORA_COMPONENT(TrailRenderer, Component, PROPERTY("time", SetTime), PROPERTY
                    PROPERTY("color", SetMaterialColor), PROPERTY("blend", SetBlendMode));
 
 STACKORA_COMPONENT(Camera, Component, PROPERTY("size", SetOrthographicSize), PROPERTY("depth", SetDepth),
-                   PROPERTY("clears", SetClears), PROPERTY("background", SetBackgroundColor), CameraLayers());
+                   PROPERTY("clears", SetClears), PROPERTY("background", SetBackgroundColor),
+                   CameraLayers("layers", false), CameraLayers("layersExcept", true));
 
 STACKORA_COMPONENT(Canvas, Component, PROPERTY("planeDistance", SetPlaneDistance));
 

@@ -1,6 +1,6 @@
 #pragma once
-// Small helpers the whole game shares: colours from 0xRRGGBB, a little geometry,
-// random picks and shuffles, file counts. Object creation lives in ObjectFactory.
+// Small helpers the whole game shares: objects from resource paths, colours from
+// 0xRRGGBB, a little geometry, random picks and shuffles, file counts.
 
 #include <string>
 #include <vector>
@@ -10,8 +10,33 @@
 
 namespace stackora {
 
+class SceneObject;
+class SpriteRenderer;
+class TextLabel;
+class Transform;
+class WKGameState;
+
 class WKUtils {
 public:
+    // A new object from "prefabs/" + name, at the origin, under the top state's root
+    // (or under `state`'s own object); null with a log line when it can't be made.
+    static SceneObject* CreateResource(const std::string& name);
+    static SceneObject* CreateResource(const std::string& name, WKGameState* state);
+    // The same for "prefabs/sprites/" + name, returning its sprite.
+    static SpriteRenderer* CreateSprite(const std::string& name);
+    static SpriteRenderer* CreateSprite(const std::string& name, WKGameState* state);
+    static SpriteRenderer* CreateSprite(const std::string& name, Transform& parent);
+    // Parents `child` and puts it at the parent's world depth (x and y kept).
+    static void AddChild(Transform& parent, Transform& child);
+    // World depth -GetTopStateZ(); with an offset, GetTopStateZ() + offset.
+    static void InitZ(Transform& transform);
+    static void InitZ(Transform& transform, float offsetZ);
+    static void InitZ(SceneObject& object);
+    // Shrinks a label showing a short number: 3 characters to 0.6, 2 to 0.75.
+    static void FitText(TextLabel& text);
+    // Plays the sounds one after another, `delay` apart, from timers of the top state.
+    static void PlaySounds(const std::vector<std::string>& sounds, float delay, float volume);
+
     // Each byte divided by 256 (so 0xFF gives 0.99609375, not 1).
     static Color ToRgbColor(int color, float alpha = 1.0f);
     static float RadToGrad(float rad) { return rad * 180.0f / 3.1415927f; }

@@ -10,6 +10,7 @@ state's colour tint gives each shape its colour. Characters carry their own colo
 import json
 import math
 import os
+import re
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SPRITES = os.path.join(ROOT, "assets", "sprites", "shapes")
@@ -65,7 +66,7 @@ def signed_area(points):
 
 
 def rounded_path(points, radius, w, h):
-    """SVG path of the outline (local units, y up) with every corner rounded."""
+    """SVG path of an outline centred on the origin (units, y up), every corner rounded."""
     def svg(p):
         return (p[0] + w / 2, h / 2 - p[1])
     n = len(points)
@@ -99,7 +100,7 @@ def write_svg(name, body, w, h):
 
 def plain_picture(name, points, radius):
     w, h = size_of(points)
-    d = rounded_path(points, radius, w, h)
+    d = rounded_path(centred(points), radius, w, h)
     body = (
         '  <defs><linearGradient id="shade" x1="0" y1="0" x2="0" y2="1">'
         '<stop offset="0" stop-color="#FFFFFF"/><stop offset="1" stop-color="#E4E4E4"/>'
@@ -124,7 +125,7 @@ def face(w, h, cx, cy, scale=1.0, eye="#2B2B3A"):
 
 def character_picture(name, points, radius, top, bottom, cheek):
     w, h = size_of(points)
-    d = rounded_path(points, radius, w, h)
+    d = rounded_path(centred(points), radius, w, h)
     body = (
         '  <defs><linearGradient id="body" x1="0" y1="0" x2="0" y2="1">'
         f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/>'
@@ -209,7 +210,7 @@ def shape_prefab(name, points, mass, *, special=False, special_color="#FFFFFF", 
     return {
         "name": name,
         "sprite": {"picture": "shapes/" + name},
-        "body": {"type": "dynamic", "mass": mass, "freezeRotation": frozen_rotation},
+        "body": {"bodyType": "dynamic", "mass": mass, "freezeRotation": frozen_rotation},
         "collider": {"paths": [[list(p) for p in local]]},
         "components": [{
             "type": "ShapeController",
@@ -228,7 +229,7 @@ def debris_prefab(name, points, mass):
     return {
         "name": name,
         "sprite": {"picture": "shapes/" + name},
-        "body": {"type": "dynamic", "mass": mass},
+        "body": {"bodyType": "dynamic", "mass": mass},
         "collider": {"paths": [[list(p) for p in local]]},
         "components": [{"type": "OutOfBoundsDestructor"}],
     }
@@ -236,9 +237,11 @@ def debris_prefab(name, points, mass):
 
 def write_prefab(name, data):
     os.makedirs(PREFABS, exist_ok=True)
+    text = json.dumps(data, indent=2)
+    # One point per line keeps the outlines readable.
+    text = re.sub(r"\[\s+(-?[\d.]+),\s+(-?[\d.]+)\s+\]", r"[\1, \2]", text)
     with open(os.path.join(PREFABS, name + ".json"), "w") as f:
-        json.dump(data, f, indent=2)
-        f.write("\n")
+        f.write(text + "\n")
 
 
 def main():

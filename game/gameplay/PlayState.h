@@ -1,0 +1,224 @@
+#pragma once
+// The screen on which the tower is built. One exists at a time; every new run is a
+// new play state. Its work is split by concern over several files: the run and its
+// frame (PlayState.cpp), the supply of shapes (PlayStateShapes.cpp), aiming and
+// dropping (PlayStateAim.cpp), landing and the tower's measurements
+// (PlayStateLanding.cpp), goals, losing and the camera (PlayStateGoal.cpp), and the
+// effects of play (PlayStateEffects.cpp).
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Renderable.h"
+#include "engine/resources/PrefabRef.h"
+#include "engine/scene/Ref.h"
+#include "game/frame/WKGameState.h"
+#include "game/progression/ChallengeBase.h"
+
+namespace stackora {
+
+class Camera;
+class SceneObject;
+class SpriteRenderer;
+class TextLabel;
+class Transform;
+class ShapeController;
+class WKButtonUpDownIcon;
+struct PhysicsMaterial2D;
+
+enum class GamePlayState { waitInput = 0, waitNextState = 1 };
+
+class PlayState : public WKGameState {
+public:
+    static PlayState* GetInstance() { return instance; }
+
+    // The run.
+    void Init() override;
+    void BeforeFirstUpdate() override;
+    void RunGame();
+    void UpdateLogic(float dt) override;
+    void HideGameplayElements();
+    void Cleanup() override;
+    void OnBuyCoins() override;
+    void OnDestroy() override;
+    void ApplyDayOrNight();
+    void OnChangeNightMode();
+    void OnBoostersTouch();
+    Camera* GetGameCamera() const { return gameCamera.Get(); }
+
+    // The supply of shapes.
+    void InitNextShape(bool withAnimation);
+    void ShowNextShapeAnim(bool withAnimation);
+    void MoveShapeFromNextToHand(bool withAnimation);
+    SceneObject* SpawnNewShape();
+    void DoNextStep();
+    void SmartShuffleColors();
+    void NextColor();
+    const std::vector<Color>& GetCurrentColorSchemes() const;
+    Color GetCurrentFigureColor() const { return GetCurrentColorSchemes()[0]; }
+
+    // Aiming and dropping.
+    bool OnMouseDown(Vec2 pos) override;
+    void OnMouseMove(Vec2 pos) override;
+    bool OnMouseUp(Vec2 pos) override;
+    void OnLostFocus() override;
+    void CancelDrag();
+    void FallFigure();
+    float CalcLeftEdge(ShapeController& shape);
+    float CalcRightEdge(ShapeController& shape);
+    void InitAim();
+    void ShowAimWithColor();
+    void SetAimPosition();
+    void OnUpdateInRotateFigure();
+
+    // Landing and the tower.
+    void OnShapeSleep(ShapeController& shape, bool perfect);
+    void OnPerfectLand(ShapeController& shape, bool goalReached);
+    Vec2 CalcTopPoint();
+    Vec2 CalcBottomPoint();
+    float CalcTopY() { return CalcTopPoint().y; }
+    static int HeightToScore(float height);
+    static float ScoreToHeight(int score) { return score * 25.0f; }
+    void AddCoins(int coins);
+    void AddCoinsForPerfectChain(ShapeController& shape);
+    void SpawnBonusBalk(bool forced);
+    float CalcXForBonusBalk();
+    void DisableHiddenStaticBodies();
+    // The tower's height above the pedestal.
+    float TowerHeight() const { return towerOffsetY - startTowerOffsetY; }
+
+    // Goals, losing and the camera.
+    void SetGoalHeight(float height);
+    bool IsGoalReached() const;
+    void OnReachGoalHeight();
+    void BlinkGoalLine();
+    void PlayWinSound();
+    void MoveResultFlag(bool completeAtOnce = false);
+    void UpdateResultFlagPosition();
+    void AnimateExtendedResultFlag();
+    void Lose(bool needDestroyLastFigure);
+    bool CanResurrect() const;
+    void Resurrect();
+    void ResurrectAfterFirstMistake();
+    void ShowLoseAnimationAndFailEffect();
+    void SpawnFlag();
+    void ShowLoseAnimation();
+    void WaitForLose(float t);
+    void OnLoseTimerTick();
+    void GoNextGameState();
+    void OnChangeCameraScale();
+    void FollowTowerWithCamera();
+
+    // Effects of play.
+    void ShowPerfectEffect(ShapeController& shape);
+    void ShowCoinsEffect(Vec3 pos, int coins);
+    void ShowCoinsEffectExplainPerfects(Vec3 pos, int coins);
+    void ShowPappersEffect();
+    void ShowSuperPappersEffect();
+    void OnCollisionAt(Vec2 point, Color color);
+    void SpawnBurnParticle(ShapeController& shape);
+    void ShowNewBestScoreAnimation();
+    void ShowChallengeCompletedEffect();
+    void ShowChallengeFailedEffect();
+    void PlayFailChallengeSound();
+    void CreateWaterSplash(SceneObject& object);
+    void FlyAwaySparrows();
+    void ReportChallengeAction(ChallengeAction action, int data = 0);
+    void AnimateCoinsTo(int was, int is);
+
+    // Scene references.
+    Ref<SceneObject> layer;
+    Ref<SceneObject> particlesLayer;
+    Ref<SceneObject> pedestal;
+    Ref<Camera> gameCamera;
+    Ref<SpriteRenderer> goalLine, resultFlag, resultFlagExtended, bestScoreCrown, nextFigureFrame, coinsIcon;
+    Ref<TextLabel> scoreLabel, coinsText;
+    Ref<WKButtonUpDownIcon> buttonBoosters;
+    Ref<SceneObject> cloudsLayer;
+
+    // Shape templates.
+    std::vector<PrefabRef> goodShapes, badShapes, balkShapes, dangerShapes, trailerShapes;
+    std::vector<PrefabRef> tutorialFigures;
+    std::vector<PrefabRef> bonusBalks;
+    std::vector<PrefabRef> particles;
+
+    // Materials.
+    std::shared_ptr<PhysicsMaterial2D> bounceMaterial, superBounceMaterial, slickMaterial;
+    // Drawing materials of the burn particles: our renderer's blend modes.
+    BlendMode additiveMaterial = BlendMode::Additive;
+    BlendMode defaultMaterial = BlendMode::Normal;
+
+    // Upgrade scenery (filled by the scene upgrades).
+    std::vector<Ref<SpriteRenderer>> pedestals, lighthouses, dayLightHouses, nightLighthouses, boats, dayBoats,
+        nightBoats;
+
+    // The turn.
+    GamePlayState state = GamePlayState::waitInput;
+    Ref<ShapeController> nextShape;
+    Ref<SpriteRenderer> nextShapeSprite;
+    float nextShapeAnimationTime = 0.15f;
+    Ref<ShapeController> spawnedShape;
+    Ref<ShapeController> currentShape;
+    Ref<ShapeController> lastSpawnedShape;
+    std::vector<Ref<SceneObject>> allObjects;
+    int shapesCount = 0;
+    int shapesToNextSpecialShape = 0;
+
+    // Aim.
+    Ref<SpriteRenderer> aim;
+    float touchX = 0, leftEdge = 0, rightEdge = 0;
+    bool cancelMoving = false;
+
+    // Colours.
+    std::vector<Color> dayColorSchemes, nightColorSchemes;
+    int colorIterator = -1;
+    Color colorScheme = Color::White();
+    std::vector<Color> pappersColors, burnColors;
+
+    // Tower and score.
+    float towerOffsetY = 0, startTowerOffsetY = 0;
+    int score = 0;
+    float goalHeight = 500;
+    int goalsReachedCounter = 0;
+    float resultFlagY = 0;
+    int startCoinsCount = 0;
+    int perfectCounter = 0;
+    int soundCounter = 1;
+    bool burnMode = false;
+    bool forbidPerfectSound = false;
+    bool wasHighscore = false;
+    bool wasResurrection = false;
+    float loseAnimationTime = 0;
+    int disableIterator = 0;
+
+    // Challenge rules (none in endless mode).
+    std::shared_ptr<ChallengeBase> challenge;
+    bool isDailyChallenge = false;
+    ChallengeType challengeType = ChallengeType::normal;
+    bool reboundMode = false, superReboundMode = false, slickMode = false, lowGravityMode = false,
+         highGravityMode = false, smallShapesMode = false, bigShapesMode = false, randomRotationMode = false,
+         windMode = false, rotatingFigures = false, rock = false, noTimeToAimToAim = false;
+    float rockValue = 0;
+    float timeBeforeRotatingFigure = 1;
+    float aimTime = 0;
+
+    // The landings of this run, in order, with their perfect flags (for --dump-state).
+    struct Landing {
+        Ref<SceneObject> shape;
+        Vec2 position;
+        float rotation;
+        bool perfect;
+    };
+    std::vector<Landing> landings;
+
+private:
+    float NominalShapeScale() const;
+    void ApplyPhysicsSettings();
+    void StopCameraTweens();
+    float Edge(ShapeController& shape, bool left);
+
+    static inline PlayState* instance = nullptr;
+};
+
+}  // namespace stackora

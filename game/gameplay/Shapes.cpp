@@ -1,0 +1,70 @@
+#include "game/gameplay/Shapes.h"
+
+#include "engine/app/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "engine/resources/Resources.h"
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include "game/progression/GameData.h"
+
+namespace stackora {
+
+STACKORA_COMPONENT(Shapes, Component, FIELD(specialShapes), FIELD(specialShapesPaid), FIELD(noneIcon));
+
+Shapes* Shapes::GetInstantce() { return g_instance; }
+
+void Shapes::Awake() { g_instance = this; }
+
+void Shapes::OnDestroy() {
+    if (g_instance == this) g_instance = nullptr;
+}
+
+const PrefabRef& Shapes::GetRandomSpecialShape() const {
+    Random& rng = Random::Global();
+    bool pickFree = rng.Value() < 0.5f;
+    bool hasFree = specialShapes.size() > 1, hasPaid = !specialShapesPaid.empty();
+    // A catalogue missing one of the lists falls back on the other.
+    if ((pickFree && hasFree) || (!hasPaid && hasFree))
+        return specialShapes[rng.Range(1, static_cast<int>(specialShapes.size()) - 1)];
+    if (hasPaid) return specialShapesPaid[rng.Range(0, static_cast<int>(specialShapesPaid.size()) - 1)];
+    return noneIcon;
+}
+
+const PrefabRef& Shapes::GetCurrentShape() const {
+    const GameData& data = GameData::GetInstance();
+    int id = data.GetCurrentCharacterID();
+    bool paid = data.IsPaidCharacter();
+    if (id == 0 && !paid) return noneIcon;
+    const auto& list = paid ? specialShapesPaid : specialShapes;
+    if (id < 0 || id >= static_cast<int>(list.size())) return noneIcon;
+    return list[id];
+}
+
+std::string Shapes::GetIconSpriteOfShape(int number, bool paid) const {
+    const PrefabRef* ref = &noneIcon;
+    if (number != 0 || paid) {
+        const auto& list = paid ? specialShapesPaid : specialShapes;
+        if (number >= 0 && number < static_cast<int>(list.size())) ref = &list[number];
+    }
+    // The first picture named in the template.
+    std::string error;
+    std::shared_ptr<const nlohmann::json> named;
+    const nlohmann::json* description = ref->Description();
+    if (!description && !ref->Name().empty()) {
+        named = Engine::Current().GetResources().LoadPrefab(ref->Name(), error);
+        description = named.get();
+    }
+    std::function<std::string(const nlohmann::json&)> find = [&](const nlohmann::json& o) -> std::string {
+        if (!o.is_object()) return "";
+        if (auto s = o.find("sprite"); s != o.end() && s->contains("picture")) return (*s)["picture"].get<std::string>();
+        if (auto c = o.find("children"); c != o.end())
+            for (const auto& child : *c)
+                if (auto found = find(child); !found.empty()) return found;
+        return "";
+    };
+    return description ? find(*description) : "";
+}
+
+}  // namespace stackora

@@ -1,0 +1,31 @@
+#include "game/gui/WKButtonBase.h"
+
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "engine/scene/SceneObject.h"
+#include "game/text_sound/Sounds.h"
+#include "game/text_sound/WKSoundManager.h"
+
+namespace stackora {
+
+STACKORA_COMPONENT(WKButtonBase, WKGuiObject, FIELD(clickSound), FIELD(picWidth), FIELD(picHeight),
+                   FIELD(hitZoneScaleX), FIELD(hitZoneScaleY));
+
+bool WKButtonBase::InsideBox(Vec2 pos, const SpriteRenderer& picture, Vec2 extra, float factor) const {
+    Rect bounds = picture.GetBounds();
+    float halfW = bounds.Width() * hitZoneScaleX * extra.x * factor;
+    float halfH = bounds.Height() * hitZoneScaleY * extra.y * factor;
+    Vec2 centre = GetTransform().GetPosition().XY();
+    return pos.x > centre.x - halfW && pos.x < centre.x + halfW && pos.y > centre.y - halfH && pos.y < centre.y + halfH;
+}
+
+bool WKButtonBase::Usable() const { return inputEnabled && IsEnabled() && Object().ActiveInHierarchy(); }
+
+void WKButtonBase::ClickAndCall() {
+    if (!callback) return;
+    if (WKSoundManager* sound = WKSoundManager::GetInstance()) sound->PlaySound(Sounds::CLICK, 1);
+    auto action = callback;  // the callback may replace itself
+    action();
+}
+
+}  // namespace stackora

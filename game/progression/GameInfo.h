@@ -1,0 +1,55 @@
+#pragma once
+// The saved record: everything the player keeps between runs, with the values a
+// new player starts with. Dates are wall-clock instants.
+
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+namespace stackora {
+
+struct GameInfo {
+    using DateTime = std::chrono::system_clock::time_point;
+
+    GameInfo();  // a new player's values; "now" comes from the game clock
+
+    int32_t currentSpecialFigureId = 0;
+    std::vector<int32_t> unlockedFigures{0};
+    bool nightMode = true;
+    bool vibrationEnabled = true;
+    std::vector<int32_t> challengesCompleted;
+    int32_t bestScore = 0;
+    int32_t coins = 0;
+    bool soundOn = true;
+    bool needShowTutorial = true;
+    bool needShowRate = true;
+    int32_t gameplaysBeforeShowRate = 20;
+    int32_t giftsTaken = 0;
+    DateTime nextGiftTime;
+    int32_t gamesPlayed = 0;
+    int32_t gameplaysBeforeGift = 0;
+    DateTime lastShowGiftTime;
+    int32_t currentBall = 0;
+    int32_t upgradesPurchased = 0;
+    int32_t challengesPlayed = 0;
+    DateTime nextDailyChallengeTime;
+    std::vector<bool> dailyChallengesCompleted{false, false, false};
+    std::vector<int32_t> dailyChallengesIDs{-1, -1, -1};
+    bool noNeedAskPermissionForNotify = false;
+    bool needSheduleLocalNotifications = false;
+    int32_t boosterRainbow = 3;
+    int32_t boosterDrop = 3;
+    int32_t boosterRotate = 3;
+    std::vector<DateTime> visitDates;
+    int32_t dailyRewards = 0;
+    int32_t visitDaysInARow = 0;
+    DateTime nextDailyRewardTime;  // the minimum date for a new player
+    std::vector<int32_t> mirrorChallengesCompleted;
+    std::vector<int32_t> specialChallengesCompleted;
+    bool paidCharacter = false;
+    std::vector<int32_t> unlockedFiguresPaid;
+    DateTime nextUpgradeTime;
+    int32_t bestScoreAR = 0;
+};
+
+}  // namespace stackora

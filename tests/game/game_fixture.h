@@ -1,0 +1,89 @@
+#pragma once
+// A whole game, headless: the real start-up scene, play state and physics on the
+// null video and audio backends with in-memory preferences and fixed 1/60 s frames.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "engine/app/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Scene.h"
+#include "game/frame/WKConstants.h"
+#include "game/frame/WKStateManager.h"
+#include "game/gameplay/PlayState.h"
+#include "game/gameplay/ShapeController.h"
+#include "game/progression/GameData.h"
+
+namespace stackora::testing {
+
+inline EngineConfig GameConfig(uint64_t seed = 1) {
+    EngineConfig config;
+    config.width = 540;
+    config.height = 960;
+    config.seed = seed;
+    config.assetDirs = AssetPaths::BuiltInDirs();
+    config.assetDirs.push_back(STACKORA_TEST_ASSETS_DIR);
+    return config;
+}
+
+class GameTest : public ::testing::Test {
+protected:
+    // Builds the engine and the start-up scene; `prepare` runs before the first frame.
+    void StartGame(uint64_t seed = 1, const std::function<void()>& prepare = {}) {
+        GameData::ResetInstance();
+        engine = std::make_unique<Engine>(GameConfig(seed));
+        if (prepare) prepare();
+        ASSERT_NE(engine->GetResources().Instantiate("prefabs/startup"), nullptr);
+        Frame();  // start-up runs in the first frame
+    }
+    void TearDown() override {
+        engine.reset();
+        GameData::ResetInstance();
+    }
+
+    void Frame(float dt = 1.0f / 60) { engine->RunFrame(dt, false); }
+    void Frames(int n, float dt = 1.0f / 60) {
+        for (int i = 0; i < n; ++i) Frame(dt);
+    }
+    // One frame of exactly one physics step.
+    void Step() { Frame(0.02f); }
+    // Runs frames until `done` or `limit` frames passed; true when done.
+    bool RunUntil(const std::function<bool()>& done, int limit = 2000) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            Frame();
+        }
+        return done();
+    }
+
+    PlayState& Play() { return *PlayState::GetInstance(); }
+    WKStateManager& Manager() { return *WKStateManager::GetInstance(); }
+
+    // Pointer events in the virtual screen, applied at the next frame.
+    Vec2 Pixels(Vec2 v) const {
+        float w = static_cast<float>(engine->GetRenderer().PixelWidth());
+        float h = static_cast<float>(engine->GetRenderer().PixelHeight());
+        return {(v.x + 500) * w / 1000, (v.y + WKConstants::SCREEN_HEIGHT / 2) * h / WKConstants::SCREEN_HEIGHT};
+    }
+    void Down(Vec2 v) { engine->GetInput().InjectMouseDown(Pixels(v)); }
+    void Move(Vec2 v) { engine->GetInput().InjectMouseMove(Pixels(v)); }
+    void Up(Vec2 v) { engine->GetInput().InjectMouseUp(Pixels(v)); }
+    // Down at (0, 0), drag to (x, 0), release: one frame each.
+    void Drop(float x) {
+        Down({0, 0});
+        Frame();
+        Move({x, 0});
+        Frame();
+        Up({x, 0});
+        Frame();
+    }
+
+    std::unique_ptr<Engine> engine;
+};
+
+}  // namespace stackora::testing
