@@ -7,17 +7,17 @@
 // The sheet has two panels with the same grid: the day background (white) on the
 // left, the night background (#2B2B2B) on the right. Each cell shows one picture,
 // shrunk to fit or enlarged by a power of two when it is tiny (the label says so),
-// inside a faint frame of its box in units. --tint multiplies every picture by a
-// colour, to judge the art the game tints.
+// inside a faint frame of its box in units; wide pictures span several cells. --tint
+// multiplies every picture by a colour, to judge the art the game tints.
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <optional>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -54,7 +54,6 @@ struct Entry {
 
 // Rows are as tall as their tallest picture needs, at most a cell.
 struct Layout {
-    int columns = 1;
     std::vector<float> rowTop;  // units below the top of the grid
     float height = 0;
 };
@@ -89,6 +88,7 @@ std::vector<Entry> Pictures(const fs::path& folder, bool& allRead) {
         std::string fa = folderOf(a), fb = folderOf(b);
         return fa != fb ? fa < fb : a < b;
     });
+    names.erase(std::unique(names.begin(), names.end()), names.end());  // a.svg beside a.png
     std::vector<Entry> pictures;
     for (const std::string& name : names) {
         for (const char* ext : {".svg", ".png"}) {
@@ -113,7 +113,6 @@ std::vector<Entry> Pictures(const fs::path& folder, bool& allRead) {
 // a whole row) and starts a new row when the current one has too little room left.
 Layout LayOut(std::vector<Entry>& pictures, int columns) {
     Layout layout;
-    layout.columns = columns;
     std::vector<float> rowHeight;
     int column = 0, row = 0;
     for (Entry& e : pictures) {
@@ -220,6 +219,7 @@ int main(int argc, char** argv) {
     // folder whose "sprites" is the one asked for. The built-in assets come second,
     // for the fonts of the labels.
     fs::path root = fs::temp_directory_path() / ("picture_sheet_" + std::to_string(::getpid()));
+    fs::remove_all(root, ec);
     fs::create_directories(root, ec);
     fs::create_directory_symlink(folder, root / "sprites", ec);
     if (ec) {
