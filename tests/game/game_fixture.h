@@ -13,6 +13,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/TweenManager.h"
+#include "game/frame/WKUtils.h"
 #include "game/frame/WKConstants.h"
 #include "game/frame/WKStateManager.h"
 #include "game/gameplay/PlayState.h"

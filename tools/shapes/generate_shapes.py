@@ -102,7 +102,7 @@ def plain_picture(name, points, radius):
     w, h = size_of(points)
     d = rounded_path(centred(points), radius, w, h)
     body = (
-        '  <defs><linearGradient id="shade" x1="0" y1="0" x2="0" y2="1">'
+        '  <defs><linearGradient id="shade" x1="0%" y1="0%" x2="0%" y2="100%">'
         '<stop offset="0" stop-color="#FFFFFF"/><stop offset="1" stop-color="#E4E4E4"/>'
         "</linearGradient></defs>\n"
         f'  <path d="{d}" fill="url(#shade)" stroke="#D2D2D2" stroke-width="3" stroke-linejoin="round"/>\n'
@@ -127,7 +127,7 @@ def character_picture(name, points, radius, top, bottom, cheek):
     w, h = size_of(points)
     d = rounded_path(centred(points), radius, w, h)
     body = (
-        '  <defs><linearGradient id="body" x1="0" y1="0" x2="0" y2="1">'
+        '  <defs><linearGradient id="body" x1="0%" y1="0%" x2="0%" y2="100%">'
         f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/>'
         "</linearGradient></defs>\n"
         f'  <path d="{d}" fill="url(#body)"/>\n'

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "game_fixture.h"
+
+using namespace stackora;
+using namespace stackora::testing;
+
+namespace {
+
+class ShapeChoiceTest : public GameTest {
+protected:
+    void SetUp() override {
+        StartGame();
+        GameData::GetInstance().data.needShowTutorial = false;
+    }
+
+    // Which list the n-th shape of a run comes from, with g goals reached.
+    std::string ListOf(int n, int g) {
+        Play().shapesCount = n;
+        Play().goalsReachedCounter = g;
+        SceneObject* shape = Play().SpawnNewShape();
+        EXPECT_NE(shape, nullptr);
+        std::string name = "prefabs/shapes/" + shape->Name();
+        engine->GetScene().Destroy(shape);
+        auto in = [&](const std::vector<PrefabRef>& list) {
+            return std::any_of(list.begin(), list.end(), [&](const PrefabRef& r) { return r.Label() == name; });
+        };
+        if (in(Play().balkShapes)) return "balk";
+        if (in(Play().goodShapes)) return "good";
+        if (in(Play().dangerShapes)) return "danger";
+        if (in(Play().badShapes)) return "bad";
+        return "?" + name;
+    }
+};
+
+TEST_F(ShapeChoiceTest, TheFirstTwentyShapesForZeroAndThreeGoals) {
+    std::vector<std::string> noGoal, threeGoals;
+    for (int n = 0; n < 20; ++n) noGoal.push_back(ListOf(n, 0));
+    for (int n = 0; n < 20; ++n) threeGoals.push_back(ListOf(n, 3));
+    // No goal: a balk every fifth shape from the third (n + 3 divisible by 5), good for
+    // even n, bad for odd; no danger shapes before the third goal.
+    EXPECT_EQ(noGoal, (std::vector<std::string>{"good", "bad", "balk", "bad", "good", "bad", "good", "balk", "good",
+                                                 "bad", "good", "bad", "balk", "bad", "good", "bad", "good", "balk",
+                                                 "good", "bad"}));
+    // Three goals: a balk when n + 3 divides by 7; odd multiples of 5 are danger shapes.
+    EXPECT_EQ(threeGoals, (std::vector<std::string>{"good", "bad", "good", "bad", "balk", "danger", "good", "bad",
+                                                     "good", "bad", "good", "balk", "good", "bad", "good", "danger",
+                                                     "good", "bad", "balk", "bad"}));
+}
+
+TEST_F(ShapeChoiceTest, ASelectedCharacterReplacesOneOfShapesTwoToFiveThenEverySixthToEighth) {
+    GameData::GetInstance().data.currentSpecialFigureId = 1;
+    std::vector<int> characterAt;
+    Play().shapesToNextSpecialShape = 3;  // as a run draws it: 2 to 5
+    for (int made = 1; made <= 40; ++made) {
+        SceneObject* shape = Play().SpawnNewShape();
+        ASSERT_NE(shape, nullptr);
+        if (shape->Name() == "character_1") characterAt.push_back(made);
+        engine->GetScene().Destroy(shape);
+    }
+    ASSERT_GE(characterAt.size(), 4u);
+    EXPECT_EQ(characterAt[0], 3);
+    for (size_t i = 1; i < characterAt.size(); ++i) {
+        int gap = characterAt[i] - characterAt[i - 1];
+        EXPECT_GE(gap, 6);
+        EXPECT_LE(gap, 8);
+    }
+}
+
+TEST_F(ShapeChoiceTest, ColoursFollowTheCycle) {
+    const auto& schemes = Play().GetCurrentColorSchemes();
+    int before = Play().colorIterator;
+    Color first = Play().colorScheme;
+    EXPECT_EQ(first, schemes[before % 18]);
+    Play().NextColor();
+    EXPECT_EQ(Play().colorScheme, schemes[(before + 1) % 18]);
+    // The new player plays at night: the night palette, entry 0 is 0xEC7070.
+    EXPECT_EQ(Play().GetCurrentFigureColor(), WKUtils::ToRgbColor(0xEC7070));
+}
+
+}  // namespace
