@@ -1,0 +1,79 @@
+// The game played headless by the bot: how much faster than real time it runs, and
+// the cost of a frame over a tall tower (200 landed shapes) against a short one (10).
+
+#include <benchmark/benchmark.h>
+
+#include "engine/app/Engine.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Scene.h"
+#include "game/frame/ScriptedPlay.h"
+#include "game/gameplay/PlayState.h"
+#include "game/gameplay/ShapeController.h"
+#include "game/progression/GameData.h"
+
+using namespace stackora;
+
+namespace {
+
+constexpr float FRAME = 1.0f / 60;
+
+std::unique_ptr<Engine> StartAutoplay() {
+    GameData::ResetInstance();
+    auto engine = std::make_unique<Engine>(EngineConfig{});
+    engine->GetScene().CreateObject("ScriptedPlay")->AddComponent<ScriptedPlay>()->autoplay = true;
+    engine->GetResources().Instantiate("prefabs/startup");
+    engine->RunFrame(FRAME);
+    return engine;
+}
+
+// Stacks `pieces` landed shapes on the pedestal the way a long run leaves them.
+void BuildLandedTower(PlayState& play, int pieces) {
+    float y = play.towerOffsetY;
+    for (int i = 0; i < pieces; ++i) {
+        play.shapesCount = 2 * i;  // even counts: the easy shapes, which stack flat
+        SceneObject* shape = play.SpawnNewShape();
+        shape->SetActive(true);
+        auto* controller = shape->GetComponent<ShapeController>();
+        float h = controller->Picture()->GetBounds().Height();
+        shape->transform.SetLocalPosition({static_cast<float>(i % 3 - 1) * 10, y + h / 2, -0.01f});
+        shape->GetComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Static);
+        controller->convertedToStatic = true;
+        play.allObjects.push_back(Ref<SceneObject>(shape));
+        y += h;
+    }
+    play.shapesCount = pieces;
+    play.towerOffsetY = y;
+    play.GetGameCamera()->GetTransform().SetLocalPosition({0, y + 150, 0});
+    play.DisableHiddenStaticBodies();
+    // The shape in hand comes in above the new top.
+    if (ShapeController* hand = play.spawnedShape.Get())
+        hand->GetTransform().SetLocalPosition({0, y + 713, -0.01f});
+}
+
+void BM_HeadlessPlay(benchmark::State& state) {
+    auto engine = StartAutoplay();
+    for (auto _ : state) engine->RunFrame(FRAME, false);
+    // How many times faster than the game's own clock (60 frames a second).
+    state.counters["x_real_time"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * FRAME, benchmark::Counter::kIsRate);
+    engine.reset();
+    GameData::ResetInstance();
+}
+BENCHMARK(BM_HeadlessPlay)->Unit(benchmark::kMicrosecond);
+
+void BM_GameFrame(benchmark::State& state) {
+    auto engine = StartAutoplay();
+    BuildLandedTower(*PlayState::GetInstance(), static_cast<int>(state.range(0)));
+    for (int i = 0; i < 30; ++i) engine->RunFrame(FRAME);
+    for (auto _ : state) engine->RunFrame(FRAME, true);  // drawn with the null backend
+    engine.reset();
+    GameData::ResetInstance();
+}
+BENCHMARK(BM_GameFrame)->Arg(10)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
