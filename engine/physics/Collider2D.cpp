@@ -50,6 +50,7 @@ void Collider2D::WorldGone() {
     ownBody_ = nullptr;
     fixtures_.clear();
     registryIndex_ = -1;
+    syncQueued_ = false;
 }
 
 void Collider2D::SetIsTrigger(bool trigger) {
@@ -216,8 +217,13 @@ void Collider2D::RebuildFixtures() {
 
 void Collider2D::ShapeChanged() { RebuildFixtures(); }
 
+void Collider2D::OnTransformChanged() {
+    if (world_) world_->QueueSync(*this);
+}
+
 void Collider2D::SyncFromTransform() {
     const Transform& t = GetTransform();
+    t.LocalToWorld();  // a clean transform tells us of its next change
     uint32_t version = t.WorldVersion();
     if (version == syncedVersion_) return;
     syncedVersion_ = version;

@@ -25,6 +25,7 @@ class PhysicsWorld;
 
 class Collider2D : public Component {
 public:
+    Collider2D() { ListenToTransform(); }
     ~Collider2D() override;
 
     // A trigger (sensor) reports OnTriggerEnter and pushes nothing.
@@ -46,6 +47,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void OnTransformChanged() override;
 
 protected:
     // Convex pieces of at most 8 points in the object's local space.
@@ -86,6 +88,7 @@ private:
     Affine2D builtMatrix_;
     uint32_t syncedVersion_ = 0;
     int registryIndex_ = -1;
+    bool syncQueued_ = false;
     bool isTrigger_ = false;
     std::shared_ptr<PhysicsMaterial2D> material_;
 };

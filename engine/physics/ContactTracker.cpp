@@ -67,10 +67,10 @@ void ContactTracker::Forget(const Collider2D& collider) {
     }
 }
 
-std::vector<ContactTracker::Enter> ContactTracker::TakeEnters() {
-    std::vector<Enter> out;
-    out.swap(enters_);
-    return out;
+const std::vector<ContactTracker::Enter>& ContactTracker::TakeEnters() {
+    taken_.clear();
+    taken_.swap(enters_);
+    return taken_;
 }
 
 }  // namespace stackora

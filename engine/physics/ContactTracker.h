@@ -41,7 +41,9 @@ public:
     // (its address may be reused by a new collider).
     void Forget(const Collider2D& collider);
 
-    std::vector<Enter> TakeEnters();
+    // The Enters since the last call; valid until the next one (the two lists
+    // trade places, so neither allocates again once grown).
+    const std::vector<Enter>& TakeEnters();
 
     static Collider2D* ColliderOf(b2Fixture* fixture);
 
@@ -64,6 +66,7 @@ private:
 
     std::unordered_map<Key, Pair, KeyHash> pairs_;
     std::vector<Enter> enters_;
+    std::vector<Enter> taken_;
     int rebuildDepth_ = 0;
     int suspendedCount_ = 0;
 };

@@ -51,7 +51,8 @@ PhysicsWorld::PhysicsWorld()
 
 PhysicsWorld::~PhysicsWorld() {
     // Normally the scene has gone first; anything left must not touch the dead world.
-    for (Rigidbody2D* body : bodies_) body->WorldGone();
+    for (Rigidbody2D* body : movingBodies_) body->WorldGone();
+    for (Rigidbody2D* body : staticBodies_) body->WorldGone();
     for (Collider2D* collider : colliders_) collider->WorldGone();
     world_->SetContactListener(nullptr);
 }
@@ -84,32 +85,64 @@ void PhysicsWorld::SetPositionIterations(int iterations) {
 
 int PhysicsWorld::BodyCount() const { return world_->GetBodyCount(); }
 
+// Lists keep each member's index in it, for removal in constant time.
+template <class T>
+void PhysicsWorld::AddTo(std::vector<T*>& list, T& item) {
+    item.registryIndex_ = static_cast<int>(list.size());
+    list.push_back(&item);
+}
+
+template <class T>
+void PhysicsWorld::RemoveFrom(std::vector<T*>& list, T& item) {
+    int i = item.registryIndex_;
+    if (i < 0) return;
+    list[i] = list.back();
+    list[i]->registryIndex_ = i;
+    list.pop_back();
+    item.registryIndex_ = -1;
+}
+
+// Queued items carry a flag; the queue is short, so leaving it is a search.
+template <class T>
+void PhysicsWorld::Dequeue(std::vector<T*>& queue, T& item) {
+    if (!item.syncQueued_) return;
+    item.syncQueued_ = false;
+    std::erase(queue, &item);
+}
+
 void PhysicsWorld::Register(Rigidbody2D& body) {
-    body.registryIndex_ = static_cast<int>(bodies_.size());
-    bodies_.push_back(&body);
+    if (body.GetBodyType() != RigidbodyType2D::Static) {
+        AddTo(movingBodies_, body);
+        return;
+    }
+    AddTo(staticBodies_, body);
+    // Its transform may be dirty from when it moved; one sync reads it, so that
+    // the next change is heard.
+    QueueSync(body);
 }
 
 void PhysicsWorld::Unregister(Rigidbody2D& body) {
-    int i = body.registryIndex_;
-    if (i < 0) return;
-    bodies_[i] = bodies_.back();
-    bodies_[i]->registryIndex_ = i;
-    bodies_.pop_back();
-    body.registryIndex_ = -1;
+    RemoveFrom(body.GetBodyType() == RigidbodyType2D::Static ? staticBodies_ : movingBodies_, body);
+    Dequeue(bodiesToSync_, body);
 }
 
-void PhysicsWorld::Register(Collider2D& collider) {
-    collider.registryIndex_ = static_cast<int>(colliders_.size());
-    colliders_.push_back(&collider);
-}
+void PhysicsWorld::Register(Collider2D& collider) { AddTo(colliders_, collider); }
 
 void PhysicsWorld::Unregister(Collider2D& collider) {
-    int i = collider.registryIndex_;
-    if (i < 0) return;
-    colliders_[i] = colliders_.back();
-    colliders_[i]->registryIndex_ = i;
-    colliders_.pop_back();
-    collider.registryIndex_ = -1;
+    RemoveFrom(colliders_, collider);
+    Dequeue(collidersToSync_, collider);
+}
+
+void PhysicsWorld::QueueSync(Rigidbody2D& body) {
+    if (body.syncQueued_) return;
+    body.syncQueued_ = true;
+    bodiesToSync_.push_back(&body);
+}
+
+void PhysicsWorld::QueueSync(Collider2D& collider) {
+    if (collider.syncQueued_) return;
+    collider.syncQueued_ = true;
+    collidersToSync_.push_back(&collider);
 }
 
 void PhysicsWorld::Step(float seconds) {
@@ -132,12 +165,23 @@ void PhysicsWorld::Step(float seconds) {
 
 void PhysicsWorld::PushMovedTransforms() {
     // Colliders first: a changed scale remakes fixtures before the body moves.
-    for (size_t i = 0; i < colliders_.size(); ++i) colliders_[i]->SyncFromTransform();
-    for (size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->SyncFromTransform();
+    // Index loops, each flag cleared first: whatever gets queued meanwhile is synced too.
+    for (size_t i = 0; i < collidersToSync_.size(); ++i) {
+        collidersToSync_[i]->syncQueued_ = false;
+        collidersToSync_[i]->SyncFromTransform();
+    }
+    collidersToSync_.clear();
+    for (size_t i = 0; i < bodiesToSync_.size(); ++i) {
+        bodiesToSync_[i]->syncQueued_ = false;
+        bodiesToSync_[i]->SyncFromTransform();
+    }
+    bodiesToSync_.clear();
+    for (size_t i = 0; i < movingBodies_.size(); ++i) movingBodies_[i]->SyncFromTransform();
 }
 
 void PhysicsWorld::PullMovedPoses() {
-    for (size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->SyncToTransform();
+    // Static bodies never move by themselves.
+    for (size_t i = 0; i < movingBodies_.size(); ++i) movingBodies_[i]->SyncToTransform();
 }
 
 void PhysicsWorld::DispatchEnters() {

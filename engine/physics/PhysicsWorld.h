@@ -5,7 +5,8 @@
 //
 // One Step: bodies whose transform was moved by code or a tween are placed there,
 // Box2D steps, moving bodies write their pose back to their transforms, and the
-// collision and trigger callbacks of the step run.
+// collision and trigger callbacks of the step run. Static bodies and colliders
+// cost nothing in a step unless their transform told them it changed.
 
 #include <memory>
 #include <vector>
@@ -49,10 +50,21 @@ private:
 
     b2World& B2() { return *world_; }
     ContactTracker& Contacts() { return *contacts_; }
+    // A body is listed by its type: static bodies in one list, moving ones in another.
     void Register(Rigidbody2D& body);
     void Unregister(Rigidbody2D& body);
     void Register(Collider2D& collider);
     void Unregister(Collider2D& collider);
+    // Syncs a static body or a collider from its transform before the next step.
+    void QueueSync(Rigidbody2D& body);
+    void QueueSync(Collider2D& collider);
+
+    template <class T>
+    static void AddTo(std::vector<T*>& list, T& item);
+    template <class T>
+    static void RemoveFrom(std::vector<T*>& list, T& item);
+    template <class T>
+    static void Dequeue(std::vector<T*>& queue, T& item);
 
     void PushMovedTransforms();
     void PullMovedPoses();
@@ -60,8 +72,11 @@ private:
 
     std::unique_ptr<ContactTracker> contacts_;  // declared first: outlives the world that calls it
     std::unique_ptr<b2World> world_;
-    std::vector<Rigidbody2D*> bodies_;
+    std::vector<Rigidbody2D*> movingBodies_;  // dynamic and kinematic: synced every step
+    std::vector<Rigidbody2D*> staticBodies_;
     std::vector<Collider2D*> colliders_;
+    std::vector<Rigidbody2D*> bodiesToSync_;
+    std::vector<Collider2D*> collidersToSync_;
     int velocityIterations_ = 8;
     int positionIterations_ = 3;
     bool stepping_ = false;

@@ -101,6 +101,7 @@ void Rigidbody2D::WorldGone() {
     body_ = nullptr;
     world_ = nullptr;
     registryIndex_ = -1;
+    syncQueued_ = false;
     colliders_.clear();
 }
 
@@ -140,8 +141,10 @@ void Rigidbody2D::ApplyMass() {
 
 void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
     if (type == type_) return;
+    if (body_) world_->Unregister(*this);
     type_ = type;
     if (!body_) return;
+    world_->Register(*this);  // into the list of its new kind
     // Box2D drops the body's contacts on a type change and is slow to make them
     // again; remaking the fixtures brings them back on the next step, and the
     // pairs that still touch carry on without a new first touch.
@@ -243,8 +246,14 @@ void Rigidbody2D::WakeUp() {
     if (body_) body_->SetAwake(true);
 }
 
+void Rigidbody2D::OnTransformChanged() {
+    // Moving bodies look at their transform every step anyway.
+    if (world_ && type_ == RigidbodyType2D::Static) world_->QueueSync(*this);
+}
+
 void Rigidbody2D::SyncFromTransform() {
     const Transform& t = GetTransform();
+    t.LocalToWorld();  // a clean transform tells us of its next change
     uint32_t version = t.WorldVersion();
     if (version != syncedVersion_) {
         // Moved by code or a tween: the body goes where the transform says.

@@ -26,6 +26,7 @@ STACKORA_ENUM(RigidbodyType2D, {"dynamic", RigidbodyType2D::Dynamic}, {"kinemati
 
 class Rigidbody2D : public Component {
 public:
+    Rigidbody2D() { ListenToTransform(); }
     ~Rigidbody2D() override;
 
     RigidbodyType2D GetBodyType() const { return type_; }
@@ -66,6 +67,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void OnTransformChanged() override;
 
 private:
     friend class PhysicsWorld;
@@ -102,7 +104,8 @@ private:
     std::shared_ptr<PhysicsMaterial2D> material_;
     uint32_t syncedVersion_ = 0;
     float syncedX_ = 0, syncedY_ = 0, syncedAngle_ = 0;  // Box2D pose last pushed or pulled
-    int registryIndex_ = -1;
+    int registryIndex_ = -1;  // in the world's list of bodies of its kind
+    bool syncQueued_ = false;
 };
 
 }  // namespace stackora

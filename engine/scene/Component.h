@@ -47,6 +47,15 @@ public:
     // Components with a lower order update first (the state manager runs before the rest).
     virtual int ExecutionOrder() const { return 0; }
 
+    // For components that asked with ListenToTransform: the object's world placement
+    // changed (its own transform or an ancestor's) for the first time since it was
+    // last read. Later changes are heard only once it has been read again (e.g.
+    // LocalToWorld); not here, though, while the change is still reaching children.
+    virtual void OnTransformChanged() {}
+
+protected:
+    void ListenToTransform() { listensToTransform_ = true; }
+
 private:
     friend class SceneObject;
     friend class Scene;
@@ -56,6 +65,7 @@ private:
     bool started_ = false;
     bool awoken_ = false;
     bool enabledCallbackState_ = false;  // whether OnEnable ran last (and OnDisable not since)
+    bool listensToTransform_ = false;
     uint8_t hooks_ = 0;
     int hookSlot_[3] = {-1, -1, -1};
 };

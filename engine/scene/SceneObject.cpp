@@ -34,8 +34,11 @@ void SceneObject::UpdateActiveInHierarchy(bool parentActive) {
 }
 
 void SceneObject::MarkTransformsDirty() {
-    if (transform.dirty_) return;  // descendants of a dirty transform are dirty already
+    // Descendants of a dirty transform are dirty already, and their listeners were told.
+    if (transform.dirty_) return;
     transform.dirty_ = true;
+    for (auto& c : components_)
+        if (c->listensToTransform_) c->OnTransformChanged();
     for (auto& child : children_) child->MarkTransformsDirty();
 }
 

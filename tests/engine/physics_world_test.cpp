@@ -1,5 +1,5 @@
 // The world as the game meets it: units, resting heights, concave shapes and
-// bodies moved by code.
+// bodies (static ones too) moved by code.
 
 #include <gtest/gtest.h>
 
@@ -35,6 +35,15 @@ protected:
     PhysicsWorldTest() { UseGameSettings(physics); }
     void RunSteps(int steps) {
         for (int i = 0; i < steps; ++i) engine.RunFrame(Time::FIXED_STEP, false);
+    }
+    // Where a 60 x 60 box dropped onto (x, y + 300) comes to rest.
+    float DropBoxOnto(Vec2 at) {
+        SceneObject* box = MakeBox(scene, "probe", {at.x, at.y + 300}, {60, 60});
+        RunSteps(60);
+        float y = box->transform.GetPosition().y;
+        scene.Destroy(box);
+        RunSteps(1);
+        return y;
     }
     float LowestPointY(SceneObject* object) {
         float lowest = 1e9f;
@@ -212,6 +221,84 @@ TEST_F(PhysicsWorldTest, ChildColliderTakesItsOffsetAndTheParentsScale) {
     EXPECT_NEAR(child->transform.GetPosition().y, 25 + REST_GAP, REST_TOLERANCE);
     EXPECT_NEAR(parent->transform.GetPosition().y, 125 + REST_GAP, REST_TOLERANCE);
     for (const ContactPoint2D& p : collider->GetContacts(4)) EXPECT_NEAR(std::abs(p.point.x), 25, 1.5f);
+}
+
+TEST_F(PhysicsWorldTest, StaticPiecesFollowCodeThatMovesThemAfterQuietSteps) {
+    // Physics looks at a static piece only when its transform says it changed, so
+    // nothing here reads the piece's transform between the moves and the drops.
+    struct Case {
+        const char* name;
+        bool staticBody;   // a static Rigidbody2D on the moved object, else a bare collider
+        int depth;         // empty objects between the moved object and the collider
+        bool wasDynamic;   // a falling body frozen into the tower
+    };
+    const Case cases[] = {
+        {"static body", true, 0, false},
+        {"bare collider", false, 0, false},
+        {"bare collider under a moved parent", false, 1, false},
+        {"bare collider under a moved grandparent", false, 2, false},
+        {"static body on the parent of its collider", true, 1, false},
+        {"body frozen static after falling", true, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject* mover = scene.CreateObject("mover");
+        if (c.staticBody)
+            mover->AddComponent<Rigidbody2D>()->SetBodyType(c.wasDynamic ? RigidbodyType2D::Dynamic
+                                                                          : RigidbodyType2D::Static);
+        SceneObject* holder = mover;
+        for (int i = 0; i < c.depth; ++i) holder = scene.CreateObject("level", holder);
+        holder->AddComponent<PolygonCollider2D>()->SetPoints(RectPath({300, 100}));
+        if (c.wasDynamic) {
+            RunSteps(10);
+            mover->GetComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Static);
+        }
+        RunSteps(100);
+
+        // Moved twice before a step: the second move finds the transform dirty already.
+        mover->transform.SetPosition({600, 0, 0});
+        mover->transform.SetPosition({-600, 0, 0});
+        EXPECT_NEAR(DropBoxOnto({-600, 50}), 50 + 30 + REST_GAP, REST_TOLERANCE);
+
+        // Moved and widened after more quiet steps; the box lands where only the wider piece reaches.
+        RunSteps(50);
+        mover->transform.SetPosition({600, -200, 0});
+        mover->transform.SetLocalScale({2, 1, 1});
+        EXPECT_NEAR(DropBoxOnto({850, -150}), -150 + 30 + REST_GAP, REST_TOLERANCE);
+
+        EXPECT_EQ(mover->transform.GetPosition(), Vec3(600, -200, 0));
+        scene.Destroy(mover);
+        RunSteps(1);
+    }
+}
+
+TEST_F(PhysicsWorldTest, StaticPiecesChangedAndRemovedBeforeTheNextStep) {
+    MakeBox(scene, "ground", {0, -550}, {3000, 200}, std::nullopt);  // top at -450
+    SceneObject* removed = MakeBox(scene, "removed", {-400, 0}, {200, 100}, RigidbodyType2D::Static);
+    SceneObject* disabled = MakeBox(scene, "disabled", {0, 0}, {200, 100}, std::nullopt);
+    SceneObject* released = MakeBox(scene, "released", {400, 0}, {200, 100}, RigidbodyType2D::Static);
+    auto* disabledCollider = disabled->GetComponent<PolygonCollider2D>();
+    const int bodies = physics.BodyCount();
+    RunSteps(20);
+
+    // Each moved, then taken out of the still world in another way before it steps.
+    removed->transform.SetPosition({-400, 100, 0});
+    scene.Destroy(removed);
+    disabled->transform.SetPosition({0, 100, 0});
+    disabledCollider->SetEnabled(false);
+    released->transform.SetPosition({600, 100, 0});
+    released->GetComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Dynamic);
+    RunSteps(60);
+    EXPECT_EQ(physics.BodyCount(), bodies - 2);  // the disabled collider's own body goes with its fixtures
+    // The released piece fell from where it was moved to, and its transform follows it.
+    EXPECT_NEAR(released->transform.GetPosition().x, 600, 0.5f);
+    EXPECT_NEAR(released->transform.GetPosition().y, -450 + 50 + REST_GAP, REST_TOLERANCE);
+
+    // Back on, it stands where its transform was left; moved again, it follows.
+    disabledCollider->SetEnabled(true);
+    EXPECT_NEAR(DropBoxOnto({0, 150}), 150 + 30 + REST_GAP, REST_TOLERANCE);
+    disabled->transform.SetPosition({-300, -100, 0});
+    EXPECT_NEAR(DropBoxOnto({-300, -50}), -50 + 30 + REST_GAP, REST_TOLERANCE);
 }
 
 }  // namespace

@@ -5,6 +5,13 @@
 using namespace stackora;
 
 namespace {
+// Counts the changes it is told of.
+struct ChangeListener : Component {
+    int changes = 0;
+    ChangeListener() { ListenToTransform(); }
+    void OnTransformChanged() override { ++changes; }
+};
+
 void ExpectNear(Vec3 a, Vec3 b, float eps = 1e-3f) {
     EXPECT_NEAR(a.x, b.x, eps);
     EXPECT_NEAR(a.y, b.y, eps);
@@ -71,6 +78,45 @@ TEST(Transform, WorldVersionSeesAncestorChanges) {
     v = o->transform.WorldVersion();
     o->transform.GetPosition();
     EXPECT_EQ(o->transform.WorldVersion(), v);
+}
+
+// Physics leaves static pieces alone until told; a change it is not told of
+// would leave a piece where it was.
+TEST(Transform, ListenersHearTheFirstChangeSinceTheirPlacementWasRead) {
+    Scene scene;
+    SceneObject* root = scene.CreateObject("root");
+    SceneObject* mid = scene.CreateObject("mid", root);
+    SceneObject* leaf = scene.CreateObject("leaf", mid);
+    SceneObject* other = scene.CreateObject("other");
+    auto* heard = leaf->AddComponent<ChangeListener>();
+    leaf->transform.LocalToWorld();
+    ASSERT_EQ(heard->changes, 0);
+
+    root->transform.SetLocalPosition({1, 0, 0});  // two levels up
+    EXPECT_EQ(heard->changes, 1);
+    root->transform.SetLocalRotation(10);  // not read since: nothing new to tell
+    leaf->transform.SetLocalScale({2, 2, 1});
+    EXPECT_EQ(heard->changes, 1);
+
+    leaf->transform.GetPosition();
+    mid->transform.SetLocalPosition({0, 5, 0});
+    EXPECT_EQ(heard->changes, 2);
+
+    // Reading an ancestor is not reading the leaf; reading the leaf reads its ancestors.
+    mid->transform.GetPosition();
+    root->transform.SetLocalPosition({2, 0, 0});
+    EXPECT_EQ(heard->changes, 2);
+    leaf->transform.GetRotation();
+    root->transform.SetLocalPosition({3, 0, 0});
+    EXPECT_EQ(heard->changes, 3);
+
+    leaf->transform.GetPosition();
+    leaf->transform.SetParent(&other->transform);
+    EXPECT_EQ(heard->changes, 4);
+    leaf->transform.GetPosition();
+    root->transform.SetLocalPosition({4, 0, 0});  // no longer an ancestor
+    other->transform.SetLocalRotation(45);
+    EXPECT_EQ(heard->changes, 5);
 }
 
 TEST(Transform, TurningAboutTheVerticalAxisNarrows) {
