@@ -32,6 +32,8 @@ enum class GamePlayState { waitInput = 0, waitNextState = 1 };
 class PlayState : public WKGameState {
 public:
     static PlayState* GetInstance() { return instance; }
+    // No part of a dragged shape (or a dropped bonus balk) passes the walls at x = -485 and 485.
+    static constexpr float WALL_X = 485;
 
     // The run.
     void Init() override;

@@ -15,7 +15,6 @@
 namespace stackora {
 
 namespace {
-constexpr float WALL = 485;         // no part of a dragged shape passes x = -485 or 485
 constexpr float CANCEL_EDGE = 745;  // dragging an edge beyond this cancels the drag
 TweenManager& Tweens() { return Engine::Current().Tweens(); }
 }  // namespace
@@ -46,12 +45,12 @@ bool PlayState::OnMouseDown(Vec2 pos) {
 
 void PlayState::OnMouseMove(Vec2 pos) {
     if (ShapeController* shape = currentShape.Get(); shape && state == GamePlayState::waitInput) {
+        // The shape follows the finger's displacement since touch down, within the walls.
         float displacement = pos.x - touchX;
         float x = displacement;
+        if (x + leftEdge < -WALL_X) x = -WALL_X - leftEdge;
+        if (x + rightEdge > WALL_X) x = WALL_X - rightEdge;
         Transform& t = shape->GetTransform();
-        t.SetLocalPosition({x, t.GetLocalPosition().y, -0.01f});
-        if (x + leftEdge < -WALL) x = -WALL - leftEdge;
-        if (x + rightEdge > WALL) x = WALL - rightEdge;
         t.SetLocalPosition({x, t.GetLocalPosition().y, -0.01f});
         if (displacement + rightEdge > CANCEL_EDGE || displacement + leftEdge < -CANCEL_EDGE) CancelDrag();
         SetAimPosition();

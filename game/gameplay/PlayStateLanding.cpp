@@ -29,7 +29,6 @@ namespace stackora {
 
 namespace {
 TweenManager& Tweens() { return Engine::Current().Tweens(); }
-constexpr float WALL = 485;
 constexpr float SNAP_ANGLES[] = {0, 90, 180, 270};
 }  // namespace
 
@@ -198,8 +197,8 @@ void PlayState::SpawnBonusBalk(bool forced) {
     leftEdge = CalcLeftEdge(*balk);
     rightEdge = CalcRightEdge(*balk);
     float x = CalcXForBonusBalk();
-    if (x + leftEdge < -WALL) x = -WALL - leftEdge;
-    if (x + rightEdge > WALL) x = WALL - rightEdge;
+    if (x + leftEdge < -WALL_X) x = -WALL_X - leftEdge;
+    if (x + rightEdge > WALL_X) x = WALL_X - rightEdge;
     object->transform.SetLocalPosition({x, towerOffsetY + 1500, -0.01f});
     allObjects.push_back(Ref<SceneObject>(object));
     if (burnMode) balk->Burn();
