@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Regenerates tests/fixtures/legacy/*.secret and prints the binary date values that
-# tests/game/dotnet_date_time_test.cpp pins. Needs Mono (mono-mcs, mono-runtime), which
+# Regenerates tests/fixtures/legacy/*.secret, and dotnet_dates.txt beside them with the
+# binary date values that tests/game/dotnet_date_time_test.cpp pins. Needs Mono (mono-mcs, mono-runtime), which
 # the game itself does not: install it by hand on the machine that runs this.
 # Neither the build nor the tests run this script; its output is committed.
 set -euo pipefail
@@ -22,4 +22,4 @@ TZ=Europe/Berlin mono "$work/early/Stackora.exe" fixtures "$out"
 
 for zone in Europe/Berlin UTC; do
   TZ=$zone mono "$work/current/Stackora.exe" dates
-done
+done | tee "$out/dotnet_dates.txt"
