@@ -6,7 +6,14 @@
 #include <cstdlib>
 #include <span>
 
+#include "engine/core/Log.h"
 #include "game/progression/LegacySaveFile.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // Members of the wrong type are logged; keep the fuzzer's output readable.
+    stackora::Log::SetSink([](stackora::LogLevel, std::string_view) {});
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const stackora::LegacySaveRead read = stackora::LegacySaveFile::Decode(std::span(data, size));

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <variant>
 
+#include "engine/core/Log.h"
 #include "game/progression/BinaryFormatReader.h"
 
 namespace stackora {
@@ -174,6 +175,7 @@ LegacySaveRead LegacySaveFile::Decode(std::span<const std::uint8_t> bytes) {
                                         : "is not of type " + std::visit(TypeName{}, member.field);
         read.ignored.push_back(std::string("legacy save member ") + member.name + " " + problem +
                                "; keeping its default");
+        Log::Warning(read.ignored.back());
     }
     return read;
 }

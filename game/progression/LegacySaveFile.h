@@ -66,8 +66,10 @@ struct LegacySaveRead {
     };
     Outcome outcome = Outcome::Missing;
     LegacyGameInfo info;
-    std::string error;                 // what went wrong, for Undecodable and Unreadable
-    std::vector<std::string> ignored;  // one line per member present but unusable
+    // What went wrong, for Undecodable and Unreadable; the caller logs it.
+    std::string error;
+    // One line per member present but unusable; each is logged as a warning already.
+    std::vector<std::string> ignored;
 };
 
 class LegacySaveFile {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "game/progression/LegacySaveFile.h"
 
 using namespace stackora;
@@ -124,6 +125,7 @@ TEST(LegacySaveFile, RecordFromBeforeTheLaterMembersLeavesThemEmpty) {
 }
 
 TEST(LegacySaveFile, EmptyListsReadAsEmptyAndANullListKeepsItsDefault) {
+    LogCapture log;
     const LegacySaveRead read = LegacySaveFile::Read(FIXTURES / "empty_lists.secret");
     ASSERT_EQ(read.outcome, LegacySaveRead::Outcome::Loaded) << read.error;
     const LegacyGameInfo& g = read.info;
@@ -138,6 +140,9 @@ TEST(LegacySaveFile, EmptyListsReadAsEmptyAndANullListKeepsItsDefault) {
     EXPECT_FALSE(g.specialChallengesCompleted);
     ASSERT_EQ(read.ignored.size(), 1u);
     EXPECT_EQ(read.ignored[0], "legacy save member specialChallengesCompleted is null; keeping its default");
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].level, LogLevel::Warning);
+    EXPECT_EQ(log.Lines()[0].text, read.ignored[0]);
     EXPECT_EQ(g.currentSpecialFigureId, -5);
     EXPECT_EQ(g.bestScore, INT_MIN);
     EXPECT_EQ(g.coins, 0);
