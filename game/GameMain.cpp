@@ -7,14 +7,27 @@
 #include "engine/scene/Scene.h"
 #include "game/frame/ScriptedPlay.h"
 #include "game/frame/StateDump.h"
+#include "game/progression/GameData.h"
+#include "game/progression/SaveDump.h"
 
 namespace stackora {
+
+namespace {
+// Writes the saved record once start-up has loaded it (at the end of the first frame).
+struct SaveDumper : Component {
+    std::string path;
+    void LateUpdate(float) override {
+        WriteSaveRecord(GameData::GetInstance().data, path);
+        GetScene().Destroy(&Object());
+    }
+};
+}  // namespace
 
 int RunStackora(int argc, char** argv) {
     App app;
     std::vector<float> drops;
     bool autoplay = false;
-    std::string dumpStatePath;
+    std::string dumpStatePath, dumpSavePath;
     app.Options().Add("drops", {"X1,X2,..."}, "drop one shape per offset (drag from x = 0 to x = X)", [&](auto& v) {
         auto list = CommandLine::ParseFloatList(v[0]);
         if (list) drops = *list;
@@ -30,12 +43,20 @@ int RunStackora(int argc, char** argv) {
                           return !v[0].empty();
                       });
 
+    app.Options().Add("dump-save", {"FILE.json"}, "write the saved record as loaded at start-up (dates as ISO text)",
+                      [&](auto& v) {
+                          dumpSavePath = v[0];
+                          return !v[0].empty();
+                      });
+
     auto start = [&](Engine& engine) {
         SceneObject* scene = engine.GetResources().Instantiate("prefabs/startup");
         if (!scene) {
             Log::Error("the start-up scene is missing; nothing to play");
             return;
         }
+        if (!dumpSavePath.empty())
+            engine.GetScene().CreateObject("SaveDumper")->AddComponent<SaveDumper>()->path = dumpSavePath;
         if (!drops.empty() || autoplay) {
             auto* player = engine.GetScene().CreateObject("ScriptedPlay")->AddComponent<ScriptedPlay>();
             player->drops = drops;

@@ -51,8 +51,16 @@ void WKStateManager::Start() {
     Ref<WKStateManager> self(this);
     platform.AddFocusListener([self](bool focused) {
         if (!self) return;
-        if (focused) self->OnFocus();
-        else self->OnLostFocus();
+        if (focused) {
+            self->OnFocus();
+            return;
+        }
+        self->OnLostFocus();
+        // Coins earned in a run would otherwise wait for the run's end to be saved.
+        GameData::GetInstance().Save();
+    });
+    platform.AddQuitListener([self] {
+        if (self) GameData::GetInstance().Save();
     });
 }
 

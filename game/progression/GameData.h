@@ -1,7 +1,11 @@
 #pragma once
-// The single owner of saved data, created on first use and alive for the whole program.
+// The single owner of saved data: created on first use, alive for the whole program,
+// loaded once at start-up and written whole by Save at the game's save points.
 
+#include <array>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "game/progression/ChallengeBase.h"
 #include "game/progression/CharacterChallengeAction.h"
@@ -9,24 +13,34 @@
 
 namespace stackora {
 
+class IUpgrade;
+class CharacterChallengeBase;
+struct LegacyGameInfo;
+
 class GameData {
 public:
     static GameData& GetInstance();
     // Forgets the instance (tests start from a new player).
     static void ResetInstance();
+    GameData();
+    ~GameData();
 
+    // Lifecycle.
     void Init();
     void Load();
     void Save();
-    void OnVisitGame();
-    void CheckDaylyReward();
 
+    // Score, coins and counters.
     int GetBestScore() const { return data.bestScore; }
     int GetCoins() const { return data.coins; }
     int GamesPlayed() const { return data.gamesPlayed; }
+    int GetChallengesPlayed() const { return data.challengesPlayed; }
     // Adds (or takes away) coins; never below zero. Does not save.
     void AddCoins(int amount);
+    // The end of an endless game: true only for a new best that beats an earlier non-zero best.
+    bool OnEndGame(int score);
 
+    // Settings.
     bool IsSoundOn() const { return data.soundOn; }
     void SetSound(bool on) { data.soundOn = on; }
     bool IsVibrationEnabled() const { return data.vibrationEnabled; }
@@ -37,21 +51,80 @@ public:
     bool NeedShowTutorial() const { return data.needShowTutorial; }
     void SetNeedShowTutorial() { data.needShowTutorial = true; }
 
+    // Challenges.
+    int GetChallengesCompleted() const;
+    bool IsChallengeCompleted(int number, ChallengeType type) const;
+    // True when this completion finished all three daily challenges.
+    bool CompleteChallenge(int number, bool daily, ChallengeType type);
+    void OnPlayChallenge();
+    int GetFirstUncompletedChallenge() const;
+
+    // Daily challenges.
+    bool IsDaylyChallengesAvailable() const;
+    std::string GetTimeBeforeDaylyChallenges() const;
+    bool IsDaylyChallengeCompleted(int slot) const;
+    static std::string To2DigitsString(int value);
+
+    // Characters.
     int GetSpecialFigureID() const { return data.currentSpecialFigureId; }
     int GetCurrentCharacterID() const { return data.currentSpecialFigureId; }
     bool IsPaidCharacter() const { return data.paidCharacter; }
+    int GetCharactersUnlocked() const { return static_cast<int>(data.unlockedFigures.size()); }
+    int GetPaidCharactersUnlocked() const { return static_cast<int>(data.unlockedFiguresPaid.size()); }
+    bool IsCharacterUnlocked(int id, bool paid) const;
+    void SetCurrentCharacter(int id, bool paid);
+    void UnlockNewCharacter(int id, bool paid);
+    bool CheckNewCharacterUnlocked();
+    void ReportCharacterChallengeAction(CharacterChallengeAction action, int value);
+    std::string GetCharacterChallengeDesctiption(int n) const;
+    std::string GetCharacterChallengeProgress(int n) const;
 
+    // Upgrades.
+    int GetUpgradesPurchased() const { return data.upgradesPurchased; }
+    int GetNextUpgradePrice() const;
+    bool CanBuyUpgrade() const;
+    bool EnoughCoinsForUpgrade() const { return CanBuyUpgrade(); }
+    std::shared_ptr<IUpgrade> BuyUpgrade();
     void ApplyUpgrades();
     void ApplyNightToUpgrades(bool night);
-    // The end of an endless game: true only for a new best that beats an earlier non-zero best.
-    bool OnEndGame(int score);
-    bool IsChallengeCompleted(int number, ChallengeType type) const;
-    bool IsDaylyChallengeCompleted(int slot) const;
-    void ReportCharacterChallengeAction(CharacterChallengeAction action, int data);
+
+    // Boosters.
+    int GetRainbowBoosters() const { return data.boosterRainbow; }
+    int GetDropBoosters() const { return data.boosterDrop; }
+    int GetRotateBoosters() const { return data.boosterRotate; }
+    void SpentRainbowBooster() { --data.boosterRainbow; }
+    void SpentDropBooster() { --data.boosterDrop; }
+    void SpentRotateBooster() { --data.boosterRotate; }
+    void AddBoosters(int rainbow, int drop, int rotate);
+
+    // Visits and the daily reward.
+    void OnVisitGame();
+    // Whether a daily reward is due (the daily-reward screen shows it).
+    bool IsDailyRewardDue() const;
+    void CheckDaylyReward();
+    GameInfo::DateTime GetNextDailyRewardTime() const { return data.nextDailyRewardTime; }
+    void OnGetDailyReward();
+
+    void ResetAll();
+
+    // Prices of the upgrades in the order they are bought.
+    static constexpr std::array<int32_t, 24> UPGRADE_PRICES = {15,  20,  30,  50,  70,  90,  110, 130,
+                                                               150, 170, 190, 210, 230, 250, 280, 310,
+                                                               330, 350, 370, 390, 410, 430, 450, 470};
 
     GameInfo data;
     std::string fileName;
     bool loaded = false;
+    std::array<int32_t, 24> upgradesPrices = UPGRADE_PRICES;
+    std::vector<std::shared_ptr<IUpgrade>> upgrades;
+    bool challengePlayed = false;
+    std::vector<std::unique_ptr<CharacterChallengeBase>> characterChallenges;
+
+private:
+    void LoadFromPreferences();
+    void LoadLegacyFile();
+    void ApplyLegacyMembers(const LegacyGameInfo& legacy);
+    void GenerateNewDailyChallenges();
 };
 
 }  // namespace stackora

@@ -1,17 +1,22 @@
 #pragma once
 // The saved record: everything the player keeps between runs, with the values a
-// new player starts with. Dates are wall-clock instants.
+// new player starts with.
 
-#include <chrono>
 #include <cstdint>
 #include <vector>
+
+#include "game/progression/DotNetDateTime.h"
 
 namespace stackora {
 
 struct GameInfo {
-    using DateTime = std::chrono::system_clock::time_point;
+    using DateTime = DotNetDateTime;
 
     GameInfo();  // a new player's values; "now" comes from the game clock
+    // The values a legacy file's record starts from before its members apply.
+    void SetDefaultValues();
+    // Tomorrow's date built from year, month and day (no time-zone marker).
+    static DateTime TomorrowAsDate();
 
     int32_t currentSpecialFigureId = 0;
     std::vector<int32_t> unlockedFigures{0};

@@ -1,0 +1,17 @@
+#pragma once
+// The three daily challenges: one index into each daily table.
+
+#include <cstdint>
+#include <vector>
+
+namespace stackora {
+
+// Entries of the three daily tables of the challenge catalogue.
+constexpr int DAILY_TABLE_SIZES[3] = {44, 41, 41};
+// The number of normal challenges of the catalogue.
+constexpr int NORMAL_CHALLENGE_COUNT = 84;
+
+// A uniformly random index into each table.
+std::vector<int32_t> PickDailyChallenges();
+
+}  // namespace stackora

@@ -1,0 +1,201 @@
+// GameData: challenges, daily challenges, characters, upgrades, boosters, visits and
+// the daily-reward chain.
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/core/Log.h"
+#include "game/frame/WKConstants.h"
+#include "game/frame/WKUtils.h"
+#include "game/progression/CharacterChallengeBase.h"
+#include "game/progression/DailyChallengePicks.h"
+#include "game/progression/GameData.h"
+#include "game/scene/IUpgrade.h"
+
+namespace stackora {
+
+namespace {
+bool Contains(const std::vector<int32_t>& list, int value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+constexpr auto ONE_DAY = std::chrono::hours(24);
+}  // namespace
+
+int GameData::GetChallengesCompleted() const {
+    return static_cast<int>(data.challengesCompleted.size() + data.specialChallengesCompleted.size());
+}
+
+bool GameData::IsChallengeCompleted(int number, ChallengeType type) const {
+    return Contains(type == ChallengeType::special ? data.specialChallengesCompleted : data.challengesCompleted, number);
+}
+
+bool GameData::CompleteChallenge(int number, bool daily, ChallengeType type) {
+    if (daily) {
+        if (number < 0 || number >= static_cast<int>(data.dailyChallengesCompleted.size())) return false;
+        data.dailyChallengesCompleted[number] = true;
+        bool all = std::all_of(data.dailyChallengesCompleted.begin(), data.dailyChallengesCompleted.end(),
+                               [](bool done) { return done; });
+        if (all) {
+            ReportCharacterChallengeAction(CharacterChallengeAction::completeAllDailyChallenges, 0);
+            GenerateNewDailyChallenges();
+        }
+        Save();
+        return all;
+    }
+    if (type != ChallengeType::normal && type != ChallengeType::special) return false;
+    auto& list = type == ChallengeType::special ? data.specialChallengesCompleted : data.challengesCompleted;
+    if (Contains(list, number)) return false;
+    list.push_back(number);
+    ReportCharacterChallengeAction(CharacterChallengeAction::completeChallenge, GetChallengesCompleted());
+    Save();
+    return false;
+}
+
+void GameData::OnPlayChallenge() {
+    challengePlayed = true;
+    ++data.challengesPlayed;
+    ReportCharacterChallengeAction(CharacterChallengeAction::playChallenge, data.challengesPlayed);
+}
+
+int GameData::GetFirstUncompletedChallenge() const {
+    for (int n = 0; n < NORMAL_CHALLENGE_COUNT; ++n)
+        if (!Contains(data.challengesCompleted, n)) return n;
+    return NORMAL_CHALLENGE_COUNT;
+}
+
+void GameData::GenerateNewDailyChallenges() {
+    data.nextDailyChallengeTime = DotNetDateTime::Now() + ONE_DAY;
+    data.dailyChallengesCompleted = {false, false, false};
+    data.dailyChallengesIDs = PickDailyChallenges();
+    if (data.needSheduleLocalNotifications) WKUtils::SheduleLocalNotifications();
+}
+
+bool GameData::IsDaylyChallengesAvailable() const { return data.nextDailyChallengeTime <= DotNetDateTime::Now(); }
+
+std::string GameData::GetTimeBeforeDaylyChallenges() const {
+    auto span = data.nextDailyChallengeTime - DotNetDateTime::Now();
+    // The hours, minutes and seconds components of the span (days are not shown).
+    int64_t totalSeconds = std::chrono::duration_cast<std::chrono::seconds>(span).count();
+    int hours = static_cast<int>(totalSeconds / 3600 % 24);
+    int minutes = static_cast<int>(totalSeconds / 60 % 60);
+    int seconds = static_cast<int>(totalSeconds % 60);
+    return To2DigitsString(hours) + ":" + To2DigitsString(minutes) + ":" + To2DigitsString(seconds);
+}
+
+bool GameData::IsDaylyChallengeCompleted(int slot) const {
+    return slot >= 0 && slot < static_cast<int>(data.dailyChallengesCompleted.size()) && data.dailyChallengesCompleted[slot];
+}
+
+std::string GameData::To2DigitsString(int value) {
+    if (value < 0) return "00";
+    if (value > 9) return std::to_string(value);
+    return "0" + std::to_string(value);
+}
+
+bool GameData::IsCharacterUnlocked(int id, bool paid) const {
+    return Contains(paid ? data.unlockedFiguresPaid : data.unlockedFigures, id);
+}
+
+void GameData::SetCurrentCharacter(int id, bool paid) {
+    data.currentSpecialFigureId = id;
+    data.paidCharacter = paid;
+    Save();
+}
+
+void GameData::UnlockNewCharacter(int id, bool paid) {
+    auto& list = paid ? data.unlockedFiguresPaid : data.unlockedFigures;
+    if (Contains(list, id)) return;
+    list.push_back(id);
+    Save();
+}
+
+bool GameData::CheckNewCharacterUnlocked() {
+    for (int id = 1; id < static_cast<int>(characterChallenges.size()); ++id) {
+        CharacterChallengeBase* condition = characterChallenges[id].get();
+        if (condition && condition->IsCompleted() && !IsCharacterUnlocked(id, false)) {
+            UnlockNewCharacter(id, false);
+            return true;
+        }
+    }
+    return false;
+}
+
+void GameData::ReportCharacterChallengeAction(CharacterChallengeAction action, int value) {
+    for (auto& condition : characterChallenges)
+        if (condition && !condition->IsCompleted()) condition->ReportAction(action, value);
+}
+
+std::string GameData::GetCharacterChallengeDesctiption(int n) const {
+    if (n >= 30 || n < 1 || !characterChallenges[n]) return "coming soon";
+    return characterChallenges[n]->GetDescription();
+}
+
+std::string GameData::GetCharacterChallengeProgress(int n) const {
+    if (n >= 30 || n < 1 || !characterChallenges[n]) return "coming soon";
+    return characterChallenges[n]->GetProgressString();
+}
+
+int GameData::GetNextUpgradePrice() const {
+    int bought = data.upgradesPurchased;
+    return bought >= 0 && bought < static_cast<int>(upgradesPrices.size()) ? upgradesPrices[bought] : -1;
+}
+
+bool GameData::CanBuyUpgrade() const {
+    return data.upgradesPurchased < static_cast<int>(upgradesPrices.size()) && data.coins >= GetNextUpgradePrice();
+}
+
+std::shared_ptr<IUpgrade> GameData::BuyUpgrade() {
+    int bought = data.upgradesPurchased;
+    if (bought < 0 || bought >= static_cast<int>(upgrades.size())) return nullptr;
+    data.coins -= upgradesPrices[bought];
+    ++data.upgradesPurchased;
+    ReportCharacterChallengeAction(CharacterChallengeAction::buyUpgrade, data.upgradesPurchased);
+    data.nextUpgradeTime = DotNetDateTime::Now();
+    Save();
+    return upgrades[bought];
+}
+
+void GameData::ApplyUpgrades() {
+    for (int i = 0; i < data.upgradesPurchased && i < static_cast<int>(upgrades.size()); ++i) upgrades[i]->Apply();
+}
+
+void GameData::ApplyNightToUpgrades(bool night) {
+    for (int i = 0; i < data.upgradesPurchased && i < static_cast<int>(upgrades.size()); ++i)
+        upgrades[i]->OnChangeNightMode(night);
+}
+
+void GameData::AddBoosters(int rainbow, int drop, int rotate) {
+    data.boosterRainbow += rainbow;
+    data.boosterDrop += drop;
+    data.boosterRotate += rotate;
+}
+
+void GameData::OnVisitGame() {
+    DotNetDateTime today = DotNetDateTime::Today();
+    if (data.visitDates.empty()) {
+        data.visitDaysInARow = 1;
+    } else {
+        const DotNetDateTime& last = data.visitDates.back();
+        if (last > today - ONE_DAY && last < today) ++data.visitDaysInARow;
+    }
+    data.visitDates.push_back(DotNetDateTime::Now());
+}
+
+bool GameData::IsDailyRewardDue() const {
+    return data.gamesPlayed != 0 && data.visitDaysInARow >= data.dailyRewards + 1;
+}
+
+void GameData::CheckDaylyReward() {
+    // The daily-reward screen opens here when a reward is due (IsDailyRewardDue).
+}
+
+void GameData::OnGetDailyReward() {
+    data.nextDailyRewardTime = GameInfo::TomorrowAsDate();
+    ++data.dailyRewards;
+    if (data.dailyRewards == 5) {
+        data.dailyRewards = 0;
+        data.visitDaysInARow = 1;
+    }
+}
+
+}  // namespace stackora

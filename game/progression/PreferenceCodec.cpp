@@ -1,0 +1,169 @@
+#include "game/progression/PreferenceCodec.h"
+
+#include "engine/core/Log.h"
+#include "engine/prefs/PreferencesStore.h"
+
+namespace stackora {
+
+namespace preference_codec {
+
+namespace {
+constexpr char ALPHABET[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr uint8_t KIND_INT_ARRAY = 1, KIND_BOOL_ARRAY = 2, KIND_DATE_ARRAY = 3;
+
+int Sextet(char c) {
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+    if (c >= '0' && c <= '9') return c - '0' + 52;
+    if (c == '+') return 62;
+    if (c == '/') return 63;
+    return -1;
+}
+
+void PutLittleEndian(std::vector<uint8_t>& out, uint64_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
+}
+
+uint64_t GetLittleEndian(const std::vector<uint8_t>& in, size_t at, int bytes) {
+    uint64_t value = 0;
+    for (int i = 0; i < bytes; ++i) value |= uint64_t{in[at + i]} << (8 * i);
+    return value;
+}
+}  // namespace
+
+std::string Base64Encode(const std::vector<uint8_t>& bytes) {
+    std::string out;
+    out.reserve((bytes.size() + 2) / 3 * 4);
+    for (size_t i = 0; i < bytes.size(); i += 3) {
+        uint32_t chunk = uint32_t{bytes[i]} << 16;
+        if (i + 1 < bytes.size()) chunk |= uint32_t{bytes[i + 1]} << 8;
+        if (i + 2 < bytes.size()) chunk |= bytes[i + 2];
+        out += ALPHABET[(chunk >> 18) & 63];
+        out += ALPHABET[(chunk >> 12) & 63];
+        out += i + 1 < bytes.size() ? ALPHABET[(chunk >> 6) & 63] : '=';
+        out += i + 2 < bytes.size() ? ALPHABET[chunk & 63] : '=';
+    }
+    return out;
+}
+
+std::optional<std::vector<uint8_t>> Base64Decode(std::string_view text) {
+    if (text.size() % 4 != 0) return std::nullopt;
+    size_t padding = 0;
+    if (!text.empty() && text.back() == '=') padding = text[text.size() - 2] == '=' ? 2 : 1;
+    std::vector<uint8_t> out;
+    out.reserve(text.size() / 4 * 3);
+    for (size_t i = 0; i < text.size(); i += 4) {
+        uint32_t chunk = 0;
+        for (size_t j = i; j < i + 4; ++j) {
+            int v = j >= text.size() - padding ? 0 : Sextet(text[j]);
+            if (v < 0) return std::nullopt;
+            chunk = (chunk << 6) | static_cast<uint32_t>(v);
+        }
+        out.push_back(static_cast<uint8_t>(chunk >> 16));
+        out.push_back(static_cast<uint8_t>(chunk >> 8));
+        out.push_back(static_cast<uint8_t>(chunk));
+    }
+    out.resize(out.size() - padding);
+    return out;
+}
+
+std::string EncodeIntArray(const std::vector<int32_t>& values) {
+    std::vector<uint8_t> bytes{KIND_INT_ARRAY};
+    for (int32_t v : values) PutLittleEndian(bytes, static_cast<uint32_t>(v), 4);
+    return Base64Encode(bytes);
+}
+
+std::optional<std::vector<int32_t>> DecodeIntArray(std::string_view text) {
+    auto bytes = Base64Decode(text);
+    if (!bytes || bytes->empty() || (*bytes)[0] != KIND_INT_ARRAY || (bytes->size() - 1) % 4 != 0) return std::nullopt;
+    std::vector<int32_t> values;
+    for (size_t at = 1; at < bytes->size(); at += 4)
+        values.push_back(static_cast<int32_t>(static_cast<uint32_t>(GetLittleEndian(*bytes, at, 4))));
+    return values;
+}
+
+std::string EncodeBoolArray(const std::vector<bool>& values) {
+    std::vector<uint8_t> bytes{KIND_BOOL_ARRAY};
+    PutLittleEndian(bytes, static_cast<uint32_t>(values.size()), 4);
+    bytes.resize(5 + (values.size() + 7) / 8, 0);
+    for (size_t i = 0; i < values.size(); ++i)
+        if (values[i]) bytes[5 + i / 8] |= static_cast<uint8_t>(1u << (i % 8));
+    return Base64Encode(bytes);
+}
+
+std::optional<std::vector<bool>> DecodeBoolArray(std::string_view text) {
+    auto bytes = Base64Decode(text);
+    if (!bytes || bytes->size() < 5 || (*bytes)[0] != KIND_BOOL_ARRAY) return std::nullopt;
+    int64_t count = static_cast<int32_t>(static_cast<uint32_t>(GetLittleEndian(*bytes, 1, 4)));
+    if (count < 0 || static_cast<uint64_t>(count) > (bytes->size() - 5) * 8) return std::nullopt;
+    std::vector<bool> values(static_cast<size_t>(count));
+    for (size_t i = 0; i < values.size(); ++i) values[i] = ((*bytes)[5 + i / 8] >> (i % 8)) & 1;
+    return values;
+}
+
+std::string EncodeDateArray(const std::vector<DotNetDateTime>& values) {
+    std::vector<uint8_t> bytes{KIND_DATE_ARRAY};
+    for (const auto& v : values) PutLittleEndian(bytes, static_cast<uint64_t>(v.ToBinary()), 8);
+    return Base64Encode(bytes);
+}
+
+std::optional<std::vector<DotNetDateTime>> DecodeDateArray(std::string_view text) {
+    auto bytes = Base64Decode(text);
+    if (!bytes || bytes->empty() || (*bytes)[0] != KIND_DATE_ARRAY || (bytes->size() - 1) % 8 != 0) return std::nullopt;
+    std::vector<DotNetDateTime> values;
+    for (size_t at = 1; at < bytes->size(); at += 8) {
+        auto date = DotNetDateTime::FromBinary(static_cast<int64_t>(GetLittleEndian(*bytes, at, 8)));
+        if (!date) return std::nullopt;
+        values.push_back(*date);
+    }
+    return values;
+}
+
+}  // namespace preference_codec
+
+namespace {
+template <class T>
+std::optional<std::vector<T>> ReadArray(const PreferencesStore& store, const std::string& key,
+                                        std::optional<std::vector<T>> (*decode)(std::string_view)) {
+    if (!store.HasKey(key)) return std::nullopt;
+    auto values = decode(store.GetString(key));
+    if (!values) Log::Warning("saved entry " + key + " is damaged; the value it replaces is kept");
+    return values;
+}
+}  // namespace
+
+bool PreferenceEntries::Has(const std::string& key) const { return store_.HasKey(key); }
+int32_t PreferenceEntries::GetInt(const std::string& key) const { return static_cast<int32_t>(store_.GetInt(key, 0)); }
+bool PreferenceEntries::GetBool(const std::string& key) const { return store_.GetInt(key, 0) == 1; }
+
+std::optional<std::vector<int32_t>> PreferenceEntries::GetIntArray(const std::string& key) const {
+    return ReadArray<int32_t>(store_, key, preference_codec::DecodeIntArray);
+}
+std::optional<std::vector<bool>> PreferenceEntries::GetBoolArray(const std::string& key) const {
+    return ReadArray<bool>(store_, key, preference_codec::DecodeBoolArray);
+}
+std::optional<std::vector<DotNetDateTime>> PreferenceEntries::GetDateArray(const std::string& key) const {
+    return ReadArray<DotNetDateTime>(store_, key, preference_codec::DecodeDateArray);
+}
+
+std::optional<DotNetDateTime> PreferenceEntries::GetDate(const std::string& key) const {
+    if (!store_.HasKey(key)) return std::nullopt;
+    return DotNetDateTime::ParseBinaryText(store_.GetString(key));
+}
+
+void PreferenceEntries::SetInt(const std::string& key, int32_t value) { store_.SetInt(key, value); }
+void PreferenceEntries::SetBool(const std::string& key, bool value) { store_.SetInt(key, value ? 1 : 0); }
+void PreferenceEntries::SetIntArray(const std::string& key, const std::vector<int32_t>& values) {
+    store_.SetString(key, preference_codec::EncodeIntArray(values));
+}
+void PreferenceEntries::SetBoolArray(const std::string& key, const std::vector<bool>& values) {
+    store_.SetString(key, preference_codec::EncodeBoolArray(values));
+}
+void PreferenceEntries::SetDateArray(const std::string& key, const std::vector<DotNetDateTime>& values) {
+    store_.SetString(key, preference_codec::EncodeDateArray(values));
+}
+void PreferenceEntries::SetDate(const std::string& key, const DotNetDateTime& value) {
+    store_.SetString(key, value.ToBinaryText());
+}
+
+}  // namespace stackora
