@@ -51,16 +51,8 @@ void WKStateManager::Start() {
     Ref<WKStateManager> self(this);
     platform.AddFocusListener([self](bool focused) {
         if (!self) return;
-        if (focused) {
-            self->OnFocus();
-            return;
-        }
-        self->OnLostFocus();
-        // Coins earned in a run would otherwise wait for the run's end to be saved.
-        GameData::GetInstance().Save();
-    });
-    platform.AddQuitListener([self] {
-        if (self) GameData::GetInstance().Save();
+        if (focused) self->OnFocus();
+        else self->OnLostFocus();
     });
 }
 

@@ -40,7 +40,16 @@ GameData::GameData() : upgrades(MakeUpgradeSequence()) {
 
 GameData::~GameData() = default;
 
-void GameData::Init() { fileName = Engine::Current().GetPlatform().DataDirectory() + "/stackora21.secret"; }
+void GameData::Init() {
+    Platform& platform = Engine::Current().GetPlatform();
+    fileName = platform.DataDirectory() + "/stackora21.secret";
+    // Coins earned in a run would otherwise reach the store only when the run ends:
+    // save too when the program ends by any path or goes to the background.
+    platform.AddQuitListener([] { GameData::GetInstance().Save(); });
+    platform.AddFocusListener([](bool focused) {
+        if (!focused) GameData::GetInstance().Save();
+    });
+}
 
 void GameData::Load() {
     PreferenceEntries prefs(Engine::Current().Prefs());

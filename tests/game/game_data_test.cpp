@@ -1,0 +1,324 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/app/Engine.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/prefs/PreferencesStore.h"
+#include "game/progression/GameData.h"
+#include "game/progression/GameDataKeys.h"
+#include "game/progression/PreferenceCodec.h"
+#include "game/scene/IUpgrade.h"
+
+using namespace stackora;
+namespace fs = std::filesystem;
+namespace keys = stackora::game_data_keys;
+
+namespace {
+
+const fs::path FIXTURES = fs::path(STACKORA_TEST_ASSETS_DIR).parent_path() / "fixtures" / "legacy";
+
+// A new player on a machine of its own: a data folder, a fixed clock, an engine.
+class GameDataTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("stackora_game_data_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        Clock::SetFixed(std::chrono::system_clock::from_time_t(1766500000));  // a December afternoon
+        Open();
+    }
+    void TearDown() override {
+        engine.reset();
+        GameData::ResetInstance();
+        Clock::SetFixed(std::nullopt);
+        fs::remove_all(dir);
+    }
+    // Starts the program (again): a fresh engine over the same folder, data loaded.
+    void Open(bool persistent = false) {
+        engine.reset();
+        GameData::ResetInstance();
+        EngineConfig config;
+        config.dataDir = dir.string();
+        config.persistentPreferences = persistent;
+        engine = std::make_unique<Engine>(config);
+        Data().Init();
+        Data().Load();
+    }
+    GameData& Data() { return GameData::GetInstance(); }
+    int SaveCount() { return static_cast<MemoryPreferencesStore&>(engine->Prefs()).SaveCount(); }
+    void PutLegacyFile(const fs::path& from) { fs::copy_file(from, dir / "stackora21.secret"); }
+
+    fs::path dir;
+    std::unique_ptr<Engine> engine;
+};
+
+TEST_F(GameDataTest, ANewPlayerStartsWithTheNewPlayerValues) {
+    const GameInfo& d = Data().data;
+    EXPECT_EQ(d.coins, 0);
+    EXPECT_EQ(d.boosterRainbow, 3);
+    EXPECT_EQ(d.boosterDrop, 3);
+    EXPECT_EQ(d.boosterRotate, 3);
+    EXPECT_EQ(d.unlockedFigures, std::vector<int32_t>{0});
+    EXPECT_EQ(Data().GetCurrentCharacterID(), 0);
+    EXPECT_TRUE(d.nightMode && d.soundOn && d.vibrationEnabled && d.needShowTutorial);
+    // Three daily challenges are picked, one from each table, and playable at once.
+    ASSERT_EQ(d.dailyChallengesIDs.size(), 3u);
+    for (int id : d.dailyChallengesIDs) EXPECT_GE(id, 0);
+    EXPECT_LT(d.dailyChallengesIDs[0], 44);
+    EXPECT_TRUE(Data().IsDaylyChallengesAvailable());
+    EXPECT_TRUE(Data().loaded);
+}
+
+TEST_F(GameDataTest, OnEndGameTellsANewBestOnlyOverAnEarlierNonZeroBest) {
+    struct Case {
+        int score;
+        bool newBest;
+        int best;
+    };
+    int saves = SaveCount();
+    for (const Case& c : std::vector<Case>{{15, false, 15}, {16, true, 16}, {15, false, 16}, {0, false, 16}}) {
+        EXPECT_EQ(Data().OnEndGame(c.score), c.newBest) << c.score;
+        EXPECT_EQ(Data().GetBestScore(), c.best);
+    }
+    EXPECT_EQ(Data().GamesPlayed(), 4);
+    EXPECT_FALSE(Data().NeedShowTutorial());
+    EXPECT_EQ(SaveCount(), saves + 4);
+}
+
+TEST_F(GameDataTest, CoinsNeverGoBelowZero) {
+    Data().AddCoins(30);
+    Data().AddCoins(-50);
+    EXPECT_EQ(Data().GetCoins(), 0);
+}
+
+TEST_F(GameDataTest, ChallengesAreRecordedOnce) {
+    int saves = SaveCount();
+    EXPECT_FALSE(Data().CompleteChallenge(3, false, ChallengeType::normal));
+    EXPECT_EQ(SaveCount(), saves + 1);
+    EXPECT_FALSE(Data().CompleteChallenge(3, false, ChallengeType::normal));
+    EXPECT_EQ(SaveCount(), saves + 1) << "a second completion changes and saves nothing";
+    EXPECT_TRUE(Data().IsChallengeCompleted(3, ChallengeType::normal));
+    EXPECT_FALSE(Data().IsChallengeCompleted(3, ChallengeType::special));
+    for (int n : {0, 1}) Data().CompleteChallenge(n, false, ChallengeType::normal);
+    EXPECT_EQ(Data().GetFirstUncompletedChallenge(), 2);
+    Data().CompleteChallenge(5, false, ChallengeType::special);
+    EXPECT_EQ(Data().GetChallengesCompleted(), 4);
+}
+
+TEST_F(GameDataTest, CompletingAllThreeDailyChallengesStartsANewLockedSet) {
+    EXPECT_FALSE(Data().CompleteChallenge(0, true, ChallengeType::normal));
+    EXPECT_FALSE(Data().CompleteChallenge(2, true, ChallengeType::normal));
+    EXPECT_TRUE(Data().CompleteChallenge(1, true, ChallengeType::normal));
+    EXPECT_EQ(Data().data.dailyChallengesCompleted, (std::vector<bool>{false, false, false}));
+    EXPECT_FALSE(Data().IsDaylyChallengesAvailable());
+    EXPECT_EQ(Data().GetTimeBeforeDaylyChallenges(), "00:00:00") << "exactly one day: days are not shown";
+    Clock::Advance(std::chrono::hours(23) + std::chrono::minutes(55) + std::chrono::seconds(3));
+    EXPECT_EQ(Data().GetTimeBeforeDaylyChallenges(), "00:04:57");
+    Clock::Advance(std::chrono::minutes(5));
+    EXPECT_TRUE(Data().IsDaylyChallengesAvailable());
+}
+
+TEST_F(GameDataTest, TwoDigitTexts) {
+    EXPECT_EQ(GameData::To2DigitsString(-3), "00");
+    EXPECT_EQ(GameData::To2DigitsString(7), "07");
+    EXPECT_EQ(GameData::To2DigitsString(42), "42");
+}
+
+TEST_F(GameDataTest, TheLastUpgradeIsTheFourthPedestal) {
+    Data().data.upgradesPurchased = 23;
+    Data().data.coins = 1000;
+    EXPECT_EQ(Data().GetNextUpgradePrice(), 470);
+    ASSERT_TRUE(Data().CanBuyUpgrade());
+    auto upgrade = Data().BuyUpgrade();
+    ASSERT_NE(upgrade, nullptr);
+    EXPECT_EQ(upgrade->Name(), "UpgradePedestal 4");
+    EXPECT_EQ(Data().GetCoins(), 530);
+    EXPECT_EQ(Data().GetNextUpgradePrice(), -1);
+    EXPECT_FALSE(Data().CanBuyUpgrade());
+    EXPECT_EQ(Data().BuyUpgrade(), nullptr);
+}
+
+TEST_F(GameDataTest, VisitsOnConsecutiveDaysCount) {
+    struct Case {
+        std::chrono::hours after;
+        int inARow;
+    };
+    // The first visit counts one; then each later visit, relative to the one before.
+    EXPECT_EQ(Data().data.visitDaysInARow, 0);
+    Data().OnVisitGame();
+    EXPECT_EQ(Data().data.visitDaysInARow, 1);
+    for (const Case& c : std::vector<Case>{{std::chrono::hours(1), 1},   // the same day
+                                           {std::chrono::hours(24), 2},  // the next day
+                                           {std::chrono::hours(24), 3},
+                                           {std::chrono::hours(72), 3}}) {  // after a gap
+        Clock::Advance(c.after);
+        Data().OnVisitGame();
+        EXPECT_EQ(Data().data.visitDaysInARow, c.inARow);
+    }
+    EXPECT_EQ(Data().data.visitDates.size(), 5u);
+}
+
+TEST_F(GameDataTest, TheDailyRewardChain) {
+    Data().data.visitDaysInARow = 3;
+    EXPECT_FALSE(Data().IsDailyRewardDue()) << "no reward before the first game";
+    Data().data.gamesPlayed = 1;
+    EXPECT_TRUE(Data().IsDailyRewardDue());
+    Data().data.visitDaysInARow = 5;
+    for (int reward = 0; reward < 5; ++reward) {
+        EXPECT_EQ(Data().data.dailyRewards, reward);
+        Data().OnGetDailyReward();
+    }
+    EXPECT_EQ(Data().data.dailyRewards, 0);
+    EXPECT_EQ(Data().data.visitDaysInARow, 1);
+    // The next reward is due at the midnight after today, stored as a plain date.
+    DotNetDateTime next = Data().GetNextDailyRewardTime();
+    EXPECT_EQ(next.Kind(), DateTimeKind::Unspecified);
+    EXPECT_EQ(next, DotNetDateTime::Today() + std::chrono::hours(24));
+}
+
+TEST_F(GameDataTest, EveryFieldSurvivesAQuitAndARestart) {
+    Open(true);
+    GameInfo& d = Data().data;
+    d.coins = 1234;
+    d.bestScore = 77;
+    d.gamesPlayed = 9;
+    d.currentSpecialFigureId = 4;
+    d.paidCharacter = true;
+    d.unlockedFigures = {0, 4, 9};
+    d.unlockedFiguresPaid = {2};
+    d.nightMode = false;
+    d.soundOn = false;
+    d.vibrationEnabled = false;
+    d.needShowTutorial = false;
+    d.challengesCompleted = {0, 1, 2};
+    d.upgradesPurchased = 5;
+    d.challengesPlayed = 6;
+    d.dailyChallengesCompleted = {true, false, true};
+    d.dailyChallengesIDs = {40, 1, 2};
+    d.boosterRainbow = 1;
+    d.boosterDrop = 0;
+    d.boosterRotate = 8;
+    d.dailyRewards = 2;
+    d.visitDaysInARow = 3;
+    Data().OnVisitGame();
+    Data().OnGetDailyReward();
+    GameInfo before = d;
+    engine->GetPlatform().NotifyQuit();  // the program ends: the quit path saves
+
+    Open(true);
+    const GameInfo& after = Data().data;
+    EXPECT_EQ(after.coins, 1234);
+    EXPECT_EQ(after.bestScore, 77);
+    EXPECT_EQ(after.gamesPlayed, 9);
+    EXPECT_EQ(after.currentSpecialFigureId, 4);
+    EXPECT_TRUE(after.paidCharacter);
+    EXPECT_EQ(after.unlockedFigures, before.unlockedFigures);
+    EXPECT_EQ(after.unlockedFiguresPaid, before.unlockedFiguresPaid);
+    EXPECT_FALSE(after.nightMode || after.soundOn || after.vibrationEnabled || after.needShowTutorial);
+    EXPECT_EQ(after.challengesCompleted, before.challengesCompleted);
+    EXPECT_EQ(after.upgradesPurchased, 5);
+    EXPECT_EQ(after.challengesPlayed, 6);
+    EXPECT_EQ(after.dailyChallengesCompleted, before.dailyChallengesCompleted);
+    EXPECT_EQ(after.dailyChallengesIDs, before.dailyChallengesIDs);
+    EXPECT_EQ(after.boosterRainbow, 1);
+    EXPECT_EQ(after.boosterDrop, 0);
+    EXPECT_EQ(after.boosterRotate, 8);
+    EXPECT_EQ(after.dailyRewards, 3);
+    EXPECT_EQ(after.visitDaysInARow, before.visitDaysInARow);
+    ASSERT_EQ(after.visitDates.size(), 1u);
+    EXPECT_EQ(after.visitDates[0].ToBinary(), before.visitDates[0].ToBinary());
+    EXPECT_EQ(after.nextDailyRewardTime.ToBinary(), before.nextDailyRewardTime.ToBinary());
+    EXPECT_EQ(after.nextDailyChallengeTime.ToBinary(), before.nextDailyChallengeTime.ToBinary());
+}
+
+TEST_F(GameDataTest, DatesAreStoredAsBinaryValues) {
+    Data().OnGetDailyReward();
+    Data().Save();
+    const PreferencesStore& store = engine->Prefs();
+    // A time from the clock has bit 63 set (a negative number); a date from year,
+    // month and day is its bare tick count.
+    EXPECT_EQ(store.GetString(keys::NEXT_DAYLY_CHALLENGE_TIME).front(), '-');
+    EXPECT_EQ(store.GetString(keys::NEXT_DAILY_REWARD_TIME),
+              std::to_string((DotNetDateTime::Today() + std::chrono::hours(24)).Ticks()));
+    EXPECT_EQ(store.GetInt(keys::PLAYER_PREFS), 1);
+}
+
+TEST_F(GameDataTest, UnreadableStoredDatesFallBack) {
+    PreferencesStore& store = engine->Prefs();
+    Data().Save();
+    store.SetString(keys::NEXT_DAYLY_CHALLENGE_TIME, "soon");
+    store.SetString(keys::NEXT_DAILY_REWARD_TIME, "99999999999999999999");
+    GameData::ResetInstance();
+    Data().Init();
+    Data().Load();
+    EXPECT_EQ(Data().data.nextDailyChallengeTime, DotNetDateTime::Now());
+    EXPECT_EQ(Data().data.nextDailyRewardTime, DotNetDateTime::Today() + std::chrono::hours(24));
+}
+
+TEST_F(GameDataTest, TheLegacyFileIsTakenOverOnceAndNeverReadAgain) {
+    PutLegacyFile(FIXTURES / "full_record.secret");
+    Open(true);
+    const GameInfo& d = Data().data;
+    EXPECT_EQ(d.coins, 4321);
+    EXPECT_EQ(d.bestScore, 187);
+    EXPECT_EQ(d.gamesPlayed, 256);
+    EXPECT_EQ(d.currentSpecialFigureId, 7);
+    EXPECT_EQ(d.challengesPlayed, 42);
+    EXPECT_EQ(d.boosterRotate, 12);
+    EXPECT_EQ(d.unlockedFiguresPaid, (std::vector<int32_t>{1, 4}));
+    // Its first daily slot was never picked: a fresh set is drawn.
+    EXPECT_GE(d.dailyChallengesIDs[0], 0);
+    Data().Save();
+
+    // From now on the preferences hold the data: a damaged file is not even opened.
+    std::ofstream(dir / "stackora21.secret", std::ios::trunc) << "garbage";
+    LogCapture log;
+    Open(true);
+    EXPECT_EQ(Data().data.coins, 4321);
+    EXPECT_EQ(log.Joined(), "");
+}
+
+TEST_F(GameDataTest, AnOldFileWithoutTheLaterMembersGetsTheirDefaults) {
+    PutLegacyFile(FIXTURES / "early_members.secret");
+    Open();
+    const GameInfo& d = Data().data;
+    EXPECT_EQ(d.coins, 4321);
+    EXPECT_EQ(d.upgradesPurchased, 11);
+    EXPECT_EQ(d.boosterRainbow, 3);
+    EXPECT_EQ(d.boosterDrop, 3);
+    EXPECT_FALSE(d.paidCharacter);
+    EXPECT_TRUE(d.unlockedFiguresPaid.empty());
+    EXPECT_EQ(d.nextDailyRewardTime, DotNetDateTime::Today() + std::chrono::hours(24));
+    EXPECT_EQ(d.nextDailyRewardTime.Kind(), DateTimeKind::Unspecified);
+}
+
+TEST_F(GameDataTest, ABrokenLegacyFileKeepsTheNewPlayerAndSaysWhy) {
+    std::ifstream in(FIXTURES / "full_record.secret", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    struct Case {
+        const char* what;
+        std::string content;
+    };
+    for (const Case& c : std::vector<Case>{{"truncated", bytes.substr(0, bytes.size() / 2)},
+                                           {"not a record at all", std::string(200, '\x11')}}) {
+        fs::remove(dir / "stackora21.secret");
+        std::ofstream(dir / "stackora21.secret", std::ios::binary) << c.content;
+        LogCapture log;
+        Open();
+        EXPECT_EQ(log.Count("data doesn't exist, load first."), 1) << c.what << "\n" << log.Joined();
+        EXPECT_EQ(Data().data.coins, 0) << c.what;
+        EXPECT_TRUE(Data().loaded);
+    }
+    fs::remove(dir / "stackora21.secret");
+    LogCapture log;
+    Open();
+    EXPECT_EQ(log.Count("gamedata file doesn't exist"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/prefs/PreferencesStore.h"
+#include "game/progression/PreferenceCodec.h"
+
+using namespace stackora;
+using namespace stackora::preference_codec;
+
+TEST(PreferenceCodec, ExactBytesOfEveryKindOfEntry) {
+    // Base64 of: kind 1, then 1, -1 and 256 as little-endian int32.
+    EXPECT_EQ(EncodeIntArray({1, -1, 256}), Base64Encode({1, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 1, 0, 0}));
+    EXPECT_EQ(EncodeIntArray({1, -1, 256}), "AQEAAAD/////AAEAAA==");
+    EXPECT_EQ(EncodeIntArray({}), "AQ==");
+    EXPECT_EQ(EncodeIntArray({0}), "AQAAAAA=");
+    // Kind 2, count 3, then the flags packed least significant bit first: 0b101.
+    EXPECT_EQ(EncodeBoolArray({true, false, true}), "AgMAAAAF");
+    EXPECT_EQ(EncodeBoolArray({}), "AgAAAAA=");
+    // Nine flags take two bytes; the ninth is bit 0 of the second.
+    EXPECT_EQ(EncodeBoolArray({false, false, false, false, false, false, false, false, true}),
+              Base64Encode({2, 9, 0, 0, 0, 0, 1}));
+
+    MemoryPreferencesStore store;
+    PreferenceEntries entries(store);
+    entries.SetBool("B", true);
+    entries.SetInt("I", -7);
+    EXPECT_EQ(store.GetInt("B"), 1);
+    EXPECT_EQ(store.GetInt("I"), -7);
+    auto date = DotNetDateTime::FromDate(2026, 12, 24);
+    ASSERT_TRUE(date);
+    entries.SetDate("D", *date);
+    // A date from year, month and day is stored as its bare tick count.
+    EXPECT_EQ(store.GetString("D"), std::to_string(date->Ticks()));
+}
+
+TEST(PreferenceCodec, ArraysRoundTrip) {
+    for (const std::vector<int32_t>& values :
+         std::vector<std::vector<int32_t>>{{}, {0}, {-1, -1, -1}, {INT32_MIN, INT32_MAX, 5, 17}})
+        EXPECT_EQ(DecodeIntArray(EncodeIntArray(values)), values);
+    for (size_t n : {0, 1, 3, 8, 9, 17}) {
+        std::vector<bool> flags;
+        for (size_t i = 0; i < n; ++i) flags.push_back(i % 3 == 0);
+        EXPECT_EQ(DecodeBoolArray(EncodeBoolArray(flags)), flags);
+    }
+    std::vector<DotNetDateTime> dates = {DotNetDateTime::Now(), *DotNetDateTime::FromDate(2020, 2, 29)};
+    auto back = DecodeDateArray(EncodeDateArray(dates));
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->size(), 2u);
+    EXPECT_EQ((*back)[0].ToBinary(), dates[0].ToBinary());
+    EXPECT_EQ((*back)[1].ToBinary(), dates[1].ToBinary());
+}
+
+TEST(PreferenceCodec, DamagedEntriesAreRefused) {
+    struct Case {
+        const char* text;
+        const char* why;
+    };
+    for (const Case& c : std::vector<Case>{{"AQEAAA", "not a multiple of four"},
+                                           {"AQ*A", "not Base64"},
+                                           {"AgMAAAAF", "a bool array where ints are"},
+                                           {"AQEAAAD/", "a partial element"},
+                                           {"", "no kind byte"}})
+        EXPECT_FALSE(DecodeIntArray(c.text)) << c.why;
+    EXPECT_FALSE(DecodeBoolArray("AgoAAAAF")) << "ten flags in one byte";
+    EXPECT_FALSE(DecodeBoolArray(EncodeIntArray({1}))) << "the wrong kind";
+
+    MemoryPreferencesStore store;
+    store.SetString("LIST", "###");
+    PreferenceEntries entries(store);
+    LogCapture log;
+    EXPECT_FALSE(entries.GetIntArray("LIST"));
+    EXPECT_EQ(log.Count("saved entry LIST is damaged"), 1);
+    EXPECT_FALSE(entries.GetIntArray("MISSING"));
+    // Only 1 is true.
+    store.SetInt("FLAG", 2);
+    EXPECT_FALSE(entries.GetBool("FLAG"));
+}
