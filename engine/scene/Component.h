@@ -47,6 +47,13 @@ public:
     // Components with a lower order update first (the state manager runs before the rest).
     virtual int ExecutionOrder() const { return 0; }
 
+    // A mark a subsystem puts on its own component classes so it can find them
+    // without a cast; 0 unless set. The values belong to that subsystem.
+    uint8_t Role() const { return role_; }
+
+protected:
+    void SetRole(uint8_t role) { role_ = role; }
+
 private:
     friend class SceneObject;
     friend class Scene;
@@ -57,6 +64,7 @@ private:
     bool awoken_ = false;
     bool enabledCallbackState_ = false;  // whether OnEnable ran last (and OnDisable not since)
     uint8_t hooks_ = 0;
+    uint8_t role_ = 0;
     int hookSlot_[3] = {-1, -1, -1};
 };
 
