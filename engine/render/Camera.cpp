@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include "engine/app/Engine.h"
+#include "engine/render/RenderRole.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -11,6 +12,8 @@ namespace {
 constexpr int DEFAULT_PIXEL_WIDTH = 540;
 constexpr int DEFAULT_PIXEL_HEIGHT = 960;
 }  // namespace
+
+Camera::Camera() { SetRole(static_cast<uint8_t>(RenderRole::Camera)); }
 
 CameraView Camera::View(int pixelWidth, int pixelHeight) const {
     CameraView view;

@@ -25,6 +25,8 @@ public:
     static constexpr uint32_t ALL_LAYERS = 0xFFFFFFFFu;
     static constexpr uint32_t LayerBit(int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; }
 
+    Camera();
+
     float GetOrthographicSize() const { return orthographicSize_; }
     void SetOrthographicSize(float size) { orthographicSize_ = size; }
     uint32_t GetCullingMask() const { return cullingMask_; }

@@ -13,6 +13,8 @@ namespace stackora {
 
 class Canvas : public Component {
 public:
+    Canvas();
+
     Camera* GetWorldCamera() const { return worldCamera_.Get(); }
     void SetWorldCamera(Camera* camera) { worldCamera_ = camera; }
     float GetPlaneDistance() const { return planeDistance_; }

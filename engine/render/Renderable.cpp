@@ -1,10 +1,13 @@
 #include "engine/render/Renderable.h"
 
 #include "engine/app/Engine.h"
+#include "engine/render/RenderRole.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
 namespace stackora {
+
+Renderable::Renderable() { SetRole(static_cast<uint8_t>(RenderRole::Renderable)); }
 
 void Renderable::SetFloat(std::string_view name, float value) {
     for (auto& [key, v] : floats_)
@@ -28,7 +31,7 @@ bool Renderable::HasFloat(std::string_view name) const {
 }
 
 const Rect& Renderable::GetBounds() const {
-    uint32_t version = GetTransform().WorldVersion();
+    uint32_t version = Object().transform.WorldVersion();
     if (!boundsValid_ || version != boundsVersion_) {
         bounds_ = ComputeBounds();
         boundsVersion_ = version;

@@ -26,6 +26,8 @@ constexpr Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b *
 
 class Renderable : public Component {
 public:
+    Renderable();
+
     Color GetMaterialColor() const { return materialColor_; }
     void SetMaterialColor(Color c) { materialColor_ = c; }
     BlendMode GetBlendMode() const { return blendMode_; }

@@ -8,7 +8,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Canvas.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
@@ -76,52 +75,46 @@ void Renderer::OpenOffscreen(int width, int height) {
     mode_ = VideoMode::Offscreen;
 }
 
-void Renderer::Collect(SceneObject& object, float depthOffset, std::vector<Item>& items,
-                       std::vector<Camera*>* cameras) {
-    if (!object.ActiveInHierarchy() || object.IsBeingDestroyed()) return;
-    for (const auto& component : object.Components()) {
-        if (!component->IsEnabled() || component->IsBeingDestroyed()) continue;
-        if (auto* canvas = dynamic_cast<Canvas*>(component.get())) {
-            if (canvas->GetWorldCamera()) depthOffset = canvas->DepthOffset();
-        }
-    }
-    for (const auto& component : object.Components()) {
-        if (!component->IsEnabled() || component->IsBeingDestroyed()) continue;
-        if (auto* renderable = dynamic_cast<Renderable*>(component.get())) {
-            items.push_back({renderable, object.transform.WorldZ() + depthOffset, static_cast<int>(items.size()),
-                             object.Layer()});
-        } else if (cameras) {
-            if (auto* camera = dynamic_cast<Camera*>(component.get())) cameras->push_back(camera);
-        }
-    }
-    for (const auto& child : object.Children()) Collect(*child, depthOffset, items, cameras);
-}
-
 void Renderer::Render(Scene& scene) {
     ++frame_;
     images_.BeginFrame(frame_);
     texts_.BeginFrame(frame_);
     drawList_.Reset();
-    items_.clear();
-    cameras_.clear();
     stats_ = {};
 
-    for (const auto& root : scene.Roots()) Collect(*root, 0, items_, &cameras_);
-    std::stable_sort(cameras_.begin(), cameras_.end(),
-                     [](const Camera* a, const Camera* b) { return a->GetDepth() < b->GetDepth(); });
+    gathered_.Refresh(scene);
+    const std::vector<SceneRenderers::Entry>& renderers = gathered_.Renderers();
+    cameras_.clear();
+    for (Camera* camera : gathered_.Cameras()) cameras_.push_back({camera, static_cast<int>(cameras_.size())});
+    std::sort(cameras_.begin(), cameras_.end(), [](const CameraItem& a, const CameraItem& b) {
+        if (a.camera->GetDepth() != b.camera->GetDepth()) return a.camera->GetDepth() < b.camera->GetDepth();
+        return a.order < b.order;
+    });
+
+    // One pass reads each renderer's layer and bounds for all cameras, so the cameras
+    // then scan a compact array: a tall tower's hidden pieces cost a few loads each.
+    uint32_t drawnLayers = 0;
+    for (const CameraItem& item : cameras_) drawnLayers |= item.camera->GetCullingMask();
+    placed_.clear();
+    for (const SceneRenderers::Entry& entry : renderers) {
+        uint32_t layerBit = Camera::LayerBit(entry.renderable->Object().Layer()) & drawnLayers;
+        placed_.push_back({layerBit ? entry.renderable->GetBounds() : Rect{}, layerBit});
+    }
 
     drawList_.AddClear(Color::Black());  // what shows where no camera paints
-    for (Camera* camera : cameras_) {
+    for (const CameraItem& cameraItem : cameras_) {
+        Camera* camera = cameraItem.camera;
         CameraView view = camera->View(width_, height_);
         if (camera->GetClears()) drawList_.AddClear(camera->GetBackgroundColor());
         visible_.clear();
-        for (const Item& item : items_) {
-            if (!camera->DrawsLayer(item.layer)) continue;
-            if (!item.renderable->GetBounds().Overlaps(view.visibleWorld)) {
+        uint32_t mask = camera->GetCullingMask();
+        for (size_t i = 0; i < placed_.size(); ++i) {
+            if ((placed_[i].layerBit & mask) == 0) continue;
+            if (!placed_[i].bounds.Overlaps(view.visibleWorld)) {
                 ++stats_.culled;
                 continue;
             }
-            visible_.push_back(item);
+            visible_.push_back({renderers[i].renderable, gathered_.Depth(renderers[i]), static_cast<int>(i)});
         }
         std::sort(visible_.begin(), visible_.end(), [](const Item& a, const Item& b) {
             if (a.depth != b.depth) return a.depth > b.depth;  // far first
@@ -187,13 +180,17 @@ void Renderer::SetFullscreen(bool fullscreen) {
 }
 
 std::vector<Renderable*> Renderer::RenderersAt(const Scene& scene, Vec2 worldPoint, uint32_t layerMask) const {
+    gathered_.Refresh(scene);
+    const std::vector<SceneRenderers::Entry>& renderers = gathered_.Renderers();
     std::vector<Item> items;
-    for (const auto& root : scene.Roots()) Collect(*root, 0, items, nullptr);
-    std::erase_if(items, [&](const Item& item) {
-        bool pickable = dynamic_cast<SpriteRenderer*>(item.renderable) || dynamic_cast<TextLabel*>(item.renderable);
-        return !pickable || (layerMask & Camera::LayerBit(item.layer)) == 0 ||
-               !item.renderable->GetBounds().Contains(worldPoint);
-    });
+    for (size_t i = 0; i < renderers.size(); ++i) {
+        Renderable* renderable = renderers[i].renderable;
+        if ((layerMask & Camera::LayerBit(renderable->Object().Layer())) == 0) continue;
+        if (!renderable->GetBounds().Contains(worldPoint)) continue;
+        // Trails are not something to point at.
+        if (!dynamic_cast<SpriteRenderer*>(renderable) && !dynamic_cast<TextLabel*>(renderable)) continue;
+        items.push_back({renderable, gathered_.Depth(renderers[i]), static_cast<int>(i)});
+    }
     // Nearest first: the reverse of drawing order.
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.depth != b.depth) return a.depth < b.depth;

@@ -1,9 +1,9 @@
 #pragma once
-// Draws the scene through its cameras. Each frame it walks the scene once (active
-// objects, enabled renderers, in tree order), then for every camera in increasing
-// depth: clears if the camera clears, keeps the renderers on its layers whose cached
-// bounds meet its view, orders them far to near by depth (ties in tree order) and
-// appends their triangles to the frame's draw list.
+// Draws the scene through its cameras. Each frame it takes the scene's renderers and
+// cameras in tree order (gathered again only when the scene's structure changed),
+// then for every camera in increasing depth: clears if the camera clears, keeps the
+// renderers on its layers whose cached bounds meet its view, orders them far to near
+// by depth (ties in tree order) and appends their triangles to the frame's draw list.
 //
 // Video modes: a window (accelerated, falling back to software; portrait, letterboxed
 // in full screen), an offscreen software surface (headless screenshots), and null,
@@ -18,6 +18,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/ImageCache.h"
+#include "engine/render/SceneRenderers.h"
 #include "engine/render/TextTextureCache.h"
 
 struct SDL_Window;
@@ -76,13 +77,18 @@ private:
         Renderable* renderable;
         float depth;  // world z, canvas offsets included
         int order;    // scene-tree order
-        int layer;
+    };
+    struct CameraItem {
+        Camera* camera;
+        int order;
+    };
+    // A renderer's bounds and layer bit for this frame; the bit is 0 on layers no camera draws.
+    struct Placed {
+        Rect bounds;
+        uint32_t layerBit;
     };
     void OpenWindow(const EngineConfig& config);
     void OpenOffscreen(int width, int height);
-    // Walks active objects in tree order; cameras are gathered when asked for.
-    static void Collect(SceneObject& object, float depthOffset, std::vector<Item>& items,
-                        std::vector<Camera*>* cameras);
 
     FontSystem& fonts_;
     VideoMode mode_ = VideoMode::Null;
@@ -95,8 +101,10 @@ private:
     ImageCache images_;
     TextTextureCache texts_;
     DrawList drawList_;
-    std::vector<Item> items_;
-    std::vector<Camera*> cameras_;
+    // A cache of the scene's tree, so RenderersAt may refresh it too.
+    mutable SceneRenderers gathered_;
+    std::vector<CameraItem> cameras_;
+    std::vector<Placed> placed_;  // one per gathered renderer, in the same order
     std::vector<Item> visible_;
     FrameStats stats_;
     int64_t frame_ = 0;

@@ -36,14 +36,14 @@ void TrailRenderer::CollectPoints(std::vector<Point>& out) const {
 }
 
 Rect TrailRenderer::ComputeBounds() const {
-    std::vector<Point> all;
-    CollectPoints(all);
+    // Runs every frame the trail moves: read the points in place rather than collect them.
     Rect r = Rect::Empty();
-    if (all.empty()) {
+    for (const Point& p : points_) r.Encapsulate(p.position);
+    if (hasHead_) r.Encapsulate(head_);
+    if (points_.empty() && !hasHead_) {
         r.Encapsulate(GetTransform().GetPosition().XY());
         return r;
     }
-    for (const Point& p : all) r.Encapsulate(p.position);
     float pad = std::max(startWidth_, endWidth_) * 0.5f;
     return {r.xMin - pad, r.yMin - pad, r.xMax + pad, r.yMax + pad};
 }

@@ -11,7 +11,9 @@ Scene& Component::GetScene() const { return owner_->GetScene(); }
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (owner_) owner_->GetScene().RefreshEnabledState(*this);
+    if (!owner_) return;
+    owner_->GetScene().StructureChanged();
+    owner_->GetScene().RefreshEnabledState(*this);
 }
 
 bool Component::IsActiveAndEnabled() const {

@@ -53,8 +53,13 @@ public:
     // LocalToWorld); not here, though, while the change is still reaching children.
     virtual void OnTransformChanged() {}
 
+    // A mark a subsystem puts on its own component classes so it can find them
+    // without a cast; 0 unless set. The values belong to that subsystem.
+    uint8_t Role() const { return role_; }
+
 protected:
     void ListenToTransform() { listensToTransform_ = true; }
+    void SetRole(uint8_t role) { role_ = role; }
 
 private:
     friend class SceneObject;
@@ -67,6 +72,7 @@ private:
     bool enabledCallbackState_ = false;  // whether OnEnable ran last (and OnDisable not since)
     bool listensToTransform_ = false;
     uint8_t hooks_ = 0;
+    uint8_t role_ = 0;
     int hookSlot_[3] = {-1, -1, -1};
 };
 

@@ -7,7 +7,13 @@ namespace stackora {
 namespace {
 constexpr int FIXED_LIST = 0, UPDATE_LIST = 1, LATE_LIST = 2;
 constexpr uint8_t LIST_HOOK[3] = {HOOK_FIXED_UPDATE, HOOK_UPDATE, HOOK_LATE_UPDATE};
+// Structure versions come from one counter, so two scenes never share one.
+uint64_t g_structureStamp = 0;
 }  // namespace
+
+Scene::Scene() { StructureChanged(); }
+
+void Scene::StructureChanged() { structureVersion_ = ++g_structureStamp; }
 
 Scene::~Scene() {
     tearingDown_ = true;
@@ -25,6 +31,7 @@ SceneObject* Scene::CreateObject(std::string name, SceneObject* parent) {
     raw->parent_ = parent;
     raw->activeInHierarchy_ = parent ? parent->activeInHierarchy_ : true;
     ContainerOf(parent).push_back(std::move(object));
+    StructureChanged();
     return raw;
 }
 
@@ -57,6 +64,7 @@ void Scene::Reparent(SceneObject& object, SceneObject* newParent) {
     from.erase(it);
     object.parent_ = newParent;
     ContainerOf(newParent).push_back(std::move(owned));
+    StructureChanged();
     object.UpdateActiveInHierarchy(newParent ? newParent->activeInHierarchy_ : true);
 }
 
@@ -68,6 +76,7 @@ void Scene::MoveSibling(SceneObject& object, int index) {
     siblings.erase(it);
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, std::move(owned));
+    StructureChanged();
 }
 
 void Scene::OnComponentAttached(Component& component, bool awakeNow) {
@@ -163,6 +172,7 @@ void Scene::Destroy(SceneObject* object) {
     mark(*object);
     destroyQueue_.push_back(Ref<SceneObject>(object));
     hooksNeedCleanup_ = true;
+    StructureChanged();
 }
 
 void Scene::Destroy(Component* component) {
@@ -170,6 +180,7 @@ void Scene::Destroy(Component* component) {
     component->beingDestroyed_ = true;
     componentDestroyQueue_.push_back(Ref<Component>(component));
     hooksNeedCleanup_ = true;
+    StructureChanged();
 }
 
 void Scene::CallDestroyHooks(SceneObject& object) {
@@ -199,6 +210,7 @@ void Scene::ReleaseObject(SceneObject& object) {
     std::unique_ptr<SceneObject> owned = std::move(*it);
     container.erase(it);
     owned.reset();
+    StructureChanged();
 }
 
 void Scene::FlushDestroyed() {
@@ -232,6 +244,7 @@ void Scene::FlushDestroyed() {
             if (it != list.end()) {
                 std::unique_ptr<Component> owned = std::move(*it);
                 list.erase(it);
+                StructureChanged();
             }
         }
         for (auto& ref : objects)

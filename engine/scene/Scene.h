@@ -3,6 +3,7 @@
 // destroyed objects at the end of each phase of the frame, so nothing is freed
 // while a loop walks it.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,7 +19,7 @@ class Engine;
 
 class Scene {
 public:
-    Scene() = default;
+    Scene();
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -49,6 +50,12 @@ public:
 
     int ObjectCount() const { return objectCount_; }
 
+    // Changes whenever what a walk of active, enabled components in tree order would
+    // meet may have changed: objects created, moved in the tree, activated or
+    // deactivated, destroyed; components added, enabled, disabled or destroyed. Never
+    // the same in two scenes, so whoever keeps a walk's result can tell it is stale.
+    uint64_t StructureVersion() const { return structureVersion_; }
+
     // Runs Awake on every component of the subtree that has not had it yet
     // (the prefab loader attaches components first and wakes them once all fields are set).
     void AwakeComponents(SceneObject& root);
@@ -65,6 +72,7 @@ private:
     void RegisterHooks(Component& component);
     void UnregisterDestroyed();
     void ReleaseObject(SceneObject& object);
+    void StructureChanged();
     void CallDestroyHooks(SceneObject& object);
     template <class Fn>
     void RunHookList(int list, Fn&& call);
@@ -77,6 +85,7 @@ private:
     std::vector<Ref<Component>> componentDestroyQueue_;
     bool hooksNeedCleanup_ = false;
     int objectCount_ = 0;
+    uint64_t structureVersion_ = 0;
     bool tearingDown_ = false;
 };
 

@@ -29,6 +29,7 @@ void SceneObject::UpdateActiveInHierarchy(bool parentActive) {
     bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    scene_.StructureChanged();
     for (size_t i = 0; i < components_.size(); ++i) scene_.RefreshEnabledState(*components_[i]);
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->UpdateActiveInHierarchy(now);
 }
@@ -47,6 +48,7 @@ Component* SceneObject::AttachComponent(std::unique_ptr<Component> component, ui
     raw->owner_ = this;
     raw->hooks_ = hooks;
     components_.push_back(std::move(component));
+    scene_.StructureChanged();
     scene_.OnComponentAttached(*raw, awakeNow);
     return raw;
 }

@@ -153,4 +153,10 @@ TEST_F(NullRenderTest, RenderersAtListsNearestFirst) {
     std::vector<Renderable*> hits = engine.GetRenderer().RenderersAt(scene, {10, 10}, Camera::LayerBit(0));
     EXPECT_EQ(hits, (std::vector<Renderable*>{front, label, same, back}));
     EXPECT_TRUE(engine.GetRenderer().RenderersAt(scene, {10, 10}, Camera::LayerBit(3)).empty());
+
+    // Changes since the last look show at once, without a frame in between.
+    front->Object().SetActive(false);
+    label->SetEnabled(false);
+    hits = engine.GetRenderer().RenderersAt(scene, {10, 10}, Camera::LayerBit(0));
+    EXPECT_EQ(hits, (std::vector<Renderable*>{same, back}));
 }

@@ -119,6 +119,98 @@ TEST_F(FrameTest, NewerCanvasDrawsOverOlder) {
     EXPECT_EQ(DrawnMarks(), (std::vector<int>{1, 2, 3}));
 }
 
+TEST_F(FrameTest, TreeChangesBetweenFramesKeepTheOrder) {
+    AddCamera(scene, "gui", ~Camera::LayerBit(8), 1);
+    Camera* play = AddCamera(scene, "play", Camera::LayerBit(8), 0);
+    SpriteRenderer* a = AddSprite(scene, "a", "test/square", {0, 0, 0}, Mark(1));
+    SpriteRenderer* b = AddSprite(scene, "b", "test/square", {0, 0, 0}, Mark(2));
+    SpriteRenderer* c = AddSprite(scene, "c", "test/square", {0, 0, 0}, Mark(3));
+    engine.RunFrame(FRAME);
+    EXPECT_EQ(DrawnMarks(), (std::vector<int>{1, 2, 3}));
+
+    // Equal depths throughout, so every list below is the tree order of that frame.
+    SpriteRenderer* child = AddSprite(scene, "child", "test/square", {0, 0, 0}, Mark(4), &a->Object());
+    engine.RunFrame(FRAME);
+    EXPECT_EQ(DrawnMarks(), (std::vector<int>{1, 4, 2, 3}));
+
+    child->GetTransform().SetParent(&c->GetTransform());
+    engine.RunFrame(FRAME);
+    EXPECT_EQ(DrawnMarks(), (std::vector<int>{1, 2, 3, 4}));
+
+    c->Object().SetActive(false);
+    engine.RunFrame(FRAME);
+    EXPECT_EQ(DrawnMarks(), (std::vector<int>{1, 2}));
+    c->Object().SetActive(true);
+    b->SetEnabled(false);
+    engine.RunFrame(FRAME);
+    EXPECT_EQ(DrawnMarks(), (std::vector<int>{1, 3, 4}));
+    b->SetEnabled(true);
+    c->Object().transform.SetSiblingIndex(0);
+    engine.RunFrame(FRAME);
+    EXPECT_EQ(DrawnMarks(), (std::vector<int>{3, 4, 1, 2}));
+
+    // Destroyed: not drawn even before it is freed, nor after.
+    scene.Destroy(&a->Object());
+    renderer.Render(scene);
+    EXPECT_EQ(DrawnMarks(), (std::vector<int>{3, 4, 2}));
+    engine.RunFrame(FRAME);
+    EXPECT_EQ(DrawnMarks(), (std::vector<int>{3, 4, 2}));
+    scene.Destroy(child);
+    engine.RunFrame(FRAME);
+    EXPECT_EQ(DrawnMarks(), (std::vector<int>{3, 2}));
+
+    // A new layer moves a renderer to the play camera, which draws first; cameras come and go too.
+    b->Object().SetLayer(8);
+    engine.RunFrame(FRAME);
+    EXPECT_EQ(DrawnMarks(), (std::vector<int>{2, 3}));
+    play->SetEnabled(false);
+    engine.RunFrame(FRAME);
+    EXPECT_EQ(DrawnMarks(), (std::vector<int>{3}));
+    play->SetEnabled(true);
+    AddCamera(scene, "late", Camera::LayerBit(8), 2);
+    engine.RunFrame(FRAME);
+    EXPECT_EQ(DrawnMarks(), (std::vector<int>{2, 3, 2}));
+    EXPECT_EQ(renderer.LastFrame().cameras, 3);
+}
+
+TEST_F(FrameTest, CanvasWithoutItsCameraFallsBackToTheOuterOne) {
+    Camera* camera = AddCamera(scene, "camera", Camera::ALL_LAYERS, 0);
+    camera->GetTransform().SetLocalPosition({0, 0, -10});
+    Camera* overlay = AddCamera(scene, "overlay", 0, 5);  // draws nothing, only places a canvas
+    overlay->GetTransform().SetLocalPosition({0, 0, -10});
+    SceneObject* outer = scene.CreateObject("outer");
+    auto* outerCanvas = outer->AddComponent<Canvas>();
+    outerCanvas->SetWorldCamera(camera);
+    outerCanvas->SetPlaneDistance(5);  // depth -5
+    AddSprite(scene, "outer_piece", "test/square", {0, 0, 0}, Mark(1), outer);
+    SceneObject* inner = scene.CreateObject("inner", outer);
+    auto* innerCanvas = inner->AddComponent<Canvas>();
+    innerCanvas->SetWorldCamera(overlay);
+    innerCanvas->SetPlaneDistance(15);  // depth 5
+    AddSprite(scene, "inner_piece", "test/square", {0, 0, 0}, Mark(2), inner);
+    AddSprite(scene, "loose", "test/square", {0, 0, 0}, Mark(3));
+
+    engine.RunFrame(FRAME);
+    EXPECT_EQ(DrawnMarks(), (std::vector<int>{2, 3, 1}));
+
+    // The inner canvas's camera goes: its pieces stand at the outer canvas, after it in the tree.
+    scene.Destroy(&overlay->Object());
+    engine.RunFrame(FRAME);
+    EXPECT_EQ(DrawnMarks(), (std::vector<int>{3, 1, 2}));
+
+    // The outer canvas switched off leaves everything at its own depth.
+    outerCanvas->SetEnabled(false);
+    engine.RunFrame(FRAME);
+    EXPECT_EQ(DrawnMarks(), (std::vector<int>{1, 2, 3}));
+
+    // A plane moved between frames needs no change in the tree to show.
+    outerCanvas->SetEnabled(true);
+    innerCanvas->SetWorldCamera(camera);
+    innerCanvas->SetPlaneDistance(30);
+    engine.RunFrame(FRAME);
+    EXPECT_EQ(DrawnMarks(), (std::vector<int>{2, 3, 1}));
+}
+
 TEST_F(FrameTest, TrailFollowsAndFades) {
     AddCamera(scene, "camera", Camera::ALL_LAYERS, 0);
     SceneObject* mover = scene.CreateObject("mover");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -168,4 +170,57 @@ TEST(SceneOrder, ExecutionOrderRunsFirst) {
         scene.CreateObject("o")->AddComponent<Ordered>(&out, order);
     scene.RunUpdate(0.1f);
     EXPECT_EQ(out, (std::vector<int>{-1000, -1, 0, 5, 5}));
+}
+
+TEST(SceneStructure, VersionMovesWithTheTreeAndNotWithPlacement) {
+    Scene scene;
+    SceneObject* a = scene.CreateObject("a");
+    SceneObject* b = scene.CreateObject("b", a);
+    auto* c = b->AddComponent<NoHooks>();
+    uint64_t last = scene.StructureVersion();
+    auto changed = [&] {
+        uint64_t now = scene.StructureVersion();
+        bool moved = now != last;
+        last = now;
+        return moved;
+    };
+
+    // Placement, layers, frames and settings that are already so leave it alone.
+    a->transform.SetLocalPosition({1, 2, 3});
+    b->transform.SetLocalRotation(45);
+    a->SetLayerRecursively(8);
+    scene.RunUpdate(0.1f);
+    c->SetEnabled(true);
+    a->SetActive(true);
+    EXPECT_FALSE(changed());
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"object created", [&] { scene.CreateObject("d"); }},
+        {"component added", [&] { a->AddComponent<NoHooks>(); }},
+        {"component disabled", [&] { c->SetEnabled(false); }},
+        {"component enabled", [&] { c->SetEnabled(true); }},
+        {"parent deactivated", [&] { a->SetActive(false); }},
+        {"parent activated", [&] { a->SetActive(true); }},
+        {"reparented", [&] { b->transform.SetParent(nullptr); }},
+        {"moved among siblings", [&] { b->transform.SetSiblingIndex(0); }},
+        {"component destroyed", [&] { scene.Destroy(c); }},
+        {"component freed", [&] { scene.FlushDestroyed(); }},
+        {"object destroyed", [&] { scene.Destroy(b); }},
+        {"object freed", [&] { scene.FlushDestroyed(); }},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_TRUE(changed()) << step.what;
+    }
+
+    // A scene made where an old one was still tells itself apart from it.
+    auto first = std::make_unique<Scene>();
+    uint64_t firstVersion = first->StructureVersion();
+    first.reset();
+    Scene second;
+    EXPECT_NE(second.StructureVersion(), firstVersion);
 }
