@@ -237,6 +237,16 @@ TEST_F(GameDataTest, EveryFieldSurvivesAQuitAndARestart) {
     EXPECT_EQ(after.nextDailyChallengeTime.ToBinary(), before.nextDailyChallengeTime.ToBinary());
 }
 
+TEST_F(GameDataTest, GoingToTheBackgroundSavesWhatARunEarned) {
+    int saves = SaveCount();
+    Data().AddCoins(12);
+    engine->GetPlatform().NotifyFocus(true);
+    EXPECT_EQ(SaveCount(), saves);
+    engine->GetPlatform().NotifyFocus(false);
+    EXPECT_EQ(SaveCount(), saves + 1);
+    EXPECT_EQ(engine->Prefs().GetInt(keys::COINS), 12);
+}
+
 TEST_F(GameDataTest, DatesAreStoredAsBinaryValues) {
     Data().OnGetDailyReward();
     Data().Save();
