@@ -1,7 +1,11 @@
-// The game played headless by the bot: how much faster than real time it runs, and
-// the cost of a frame over a tall tower (200 landed shapes) against a short one (10).
+// The game played headless by the bot: how much faster than real time it runs, the
+// cost of a frame over a tall tower (200 landed shapes) against a short one (10), the
+// landing sequence on a tall tower, and a full save of the record to its SQLite file.
 
 #include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <unistd.h>
 
 #include "engine/app/Engine.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -73,6 +77,49 @@ void BM_GameFrame(benchmark::State& state) {
     GameData::ResetInstance();
 }
 BENCHMARK(BM_GameFrame)->Arg(10)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+void BM_LandingWithATallTower(benchmark::State& state) {
+    auto engine = StartAutoplay();
+    engine->GetScene().Find("ScriptedPlay")->SetActive(false);
+    PlayState& play = *PlayState::GetInstance();
+    BuildLandedTower(play, static_cast<int>(state.range(0)));
+    ShapeController& landed = *play.allObjects.back()->GetComponent<ShapeController>();
+    for (auto _ : state) {
+        // Measures the tower, scores, moves the camera and brings the next shape.
+        play.OnShapeSleep(landed, true);
+        state.PauseTiming();
+        if (ShapeController* hand = play.spawnedShape.Get()) engine->GetScene().Destroy(&hand->Object());
+        play.spawnedShape = nullptr;
+        engine->GetScene().FlushDestroyed();
+        state.ResumeTiming();
+    }
+    engine.reset();
+    GameData::ResetInstance();
+}
+BENCHMARK(BM_LandingWithATallTower)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveTheRecord(benchmark::State& state) {
+    auto dir = std::filesystem::temp_directory_path() / ("stackora_save_bench_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    GameData::ResetInstance();
+    {
+        EngineConfig config;
+        config.dataDir = dir.string();
+        config.persistentPreferences = true;
+        Engine engine(config);
+        GameData& data = GameData::GetInstance();
+        data.Init();
+        data.Load();
+        // A player of some months: visits, challenges, characters.
+        for (int i = 0; i < 120; ++i) data.OnVisitGame();
+        for (int i = 0; i < 40; ++i) data.data.challengesCompleted.push_back(i);
+        data.data.unlockedFigures = {0, 1, 2, 3, 4, 5, 6, 7};
+        for (auto _ : state) data.Save();  // every entry, one transaction, synchronous
+    }
+    GameData::ResetInstance();
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_SaveTheRecord)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
