@@ -12,20 +12,20 @@ AudioClip::AudioClip(std::string name, std::string filePath, double duration)
 std::shared_ptr<const AudioClip> AudioClip::LoadWav(std::string name, const std::string& filePath) {
     // SDL decodes every WAV flavour it supports (PCM, float, ADPCM) to plain samples,
     // so the length comes out right whatever the file's encoding.
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wavFormat;
     Uint8* samples = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(filePath.c_str(), &spec, &samples, &bytes)) {
+    if (!SDL_LoadWAV(filePath.c_str(), &wavFormat, &samples, &bytes)) {
         Log::Warning("audio clip " + name + " can't be read from " + filePath + ": " + SDL_GetError());
         return nullptr;
     }
     SDL_FreeWAV(samples);
-    int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-    if (spec.freq <= 0 || frameBytes <= 0) {
+    int frameBytes = SDL_AUDIO_BITSIZE(wavFormat.format) / 8 * wavFormat.channels;
+    if (wavFormat.freq <= 0 || frameBytes <= 0) {
         Log::Warning("audio clip " + name + " in " + filePath + " has no usable sample format");
         return nullptr;
     }
-    double duration = static_cast<double>(bytes / frameBytes) / spec.freq;
+    double duration = static_cast<double>(bytes / frameBytes) / wavFormat.freq;
     return std::make_shared<const AudioClip>(std::move(name), filePath, duration);
 }
 

@@ -138,13 +138,13 @@ TEST(SoundAssets, EveryClipIsAMono16BitPcmWavOfSensibleLength) {
         EXPECT_LE(wav.Seconds(), clip.maxSeconds);
 
         // The game's mixer reads them with SDL; it must agree.
-        SDL_AudioSpec spec;
+        SDL_AudioSpec wavFormat;
         Uint8* buffer = nullptr;
         Uint32 length = 0;
-        ASSERT_NE(SDL_LoadWAV((SOUND_DIR + clip.name + ".wav").c_str(), &spec, &buffer, &length), nullptr) << SDL_GetError();
-        EXPECT_EQ(spec.freq, RATE);
-        EXPECT_EQ(spec.format, AUDIO_S16LSB);
-        EXPECT_EQ(spec.channels, 1);
+        ASSERT_NE(SDL_LoadWAV((SOUND_DIR + clip.name + ".wav").c_str(), &wavFormat, &buffer, &length), nullptr) << SDL_GetError();
+        EXPECT_EQ(wavFormat.freq, RATE);
+        EXPECT_EQ(wavFormat.format, AUDIO_S16LSB);
+        EXPECT_EQ(wavFormat.channels, 1);
         EXPECT_EQ(length, wav.samples.size() * 2);
         SDL_FreeWAV(buffer);
     }
