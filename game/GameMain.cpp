@@ -9,6 +9,9 @@
 #include "game/frame/StateDump.h"
 #include "game/progression/GameData.h"
 #include "game/progression/SaveDump.h"
+#include "game/text_sound/StringTableJson.h"
+
+#include <cstdio>
 
 namespace stackora {
 
@@ -48,6 +51,19 @@ int RunStackora(int argc, char** argv) {
                           dumpSavePath = v[0];
                           return !v[0].empty();
                       });
+
+    app.Options().Add(
+        "list-strings", {"[CODE]"}, "print the texts of every language (or of one) as JSON and exit",
+        [&](auto& v) {
+            auto language = LanguageFromCode(v[0]);
+            if (!v[0].empty() && !language) return false;
+            app.RunInsteadOfPlaying([language] {
+                std::fputs((StringTableJson(language) + "\n").c_str(), stdout);
+                return 0;
+            });
+            return true;
+        },
+        "one of en, ru, zh-Hans, fr, de, it, ja, pt, es, zh-Hant");
 
     auto start = [&](Engine& engine) {
         SceneObject* scene = engine.GetResources().Instantiate("prefabs/startup");

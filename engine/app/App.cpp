@@ -105,6 +105,7 @@ int App::Run(int argc, char** argv, const std::function<void(Engine&)>& start,
             return 2;
         case CommandLine::Result::Run: break;
     }
+    if (instead_) return instead_();
 
     bool wantsPictures = !screenshotPath_.empty() || screenshotEvery_ > 0;
     config_.video = headless_ ? (wantsPictures ? VideoMode::Offscreen : VideoMode::Null) : VideoMode::Window;

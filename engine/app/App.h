@@ -26,6 +26,9 @@ public:
             const std::function<void(Engine&)>& beforeExit = {});
 
     bool Headless() const { return headless_; }
+    // An option that does its work instead of playing (e.g. printing a table): after the
+    // options are read, `action` runs and its result is the exit status.
+    void RunInsteadOfPlaying(std::function<int()> action) { instead_ = std::move(action); }
     // Headless runs without --frames stop after this many frames.
     static constexpr int DEFAULT_HEADLESS_FRAMES = 600;
     // The language codes --lang accepts.
@@ -36,6 +39,7 @@ private:
     void Capture(Engine& engine, int frame);
 
     CommandLine commandLine_{"stackora"};
+    std::function<int()> instead_;
     EngineConfig config_;
     bool headless_ = false;
     int frames_ = -1;

@@ -47,6 +47,12 @@ CommandLine::Result CommandLine::Parse(int argc, char** argv, std::string& out, 
             return Result::ExitError;
         }
         std::vector<std::string> values = inlineValue;
+        // "[CODE]": the value may be left out (the next argument is not taken if it is an option).
+        bool optional = option->valueNames.size() == 1 && option->valueNames[0].front() == '[';
+        if (optional && values.empty()) {
+            if (i + 1 < argc && std::string(argv[i + 1]).rfind("--", 0) != 0) values.push_back(argv[++i]);
+            else values.push_back("");
+        }
         while (values.size() < option->valueNames.size()) {
             if (i + 1 >= argc) {
                 error = programName_ + ": option --" + option->name + " needs a value: " + option->valueNames[values.size()];

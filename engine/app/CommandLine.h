@@ -17,7 +17,8 @@ public:
 
     explicit CommandLine(std::string programName) : programName_(std::move(programName)) {}
 
-    // `valueNames` lists the values the option takes, e.g. {"WxH"} or {"N", "DIR"};
+    // `valueNames` lists the values the option takes, e.g. {"WxH"} or {"N", "DIR"}; one
+    // name in brackets, {"[CODE]"}, is a value that may be left out (the handler gets "").
     // `expected` replaces them in the error line when a value is refused.
     void Add(std::string name, std::vector<std::string> valueNames, std::string help, Handler handler,
              std::string expected = "");

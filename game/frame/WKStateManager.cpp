@@ -18,6 +18,7 @@
 #include "game/gui/WKGuiTweens.h"
 #include "game/progression/GameData.h"
 #include "game/text_sound/WKSoundManager.h"
+#include "game/text_sound/WKStringManager.h"
 
 namespace stackora {
 
@@ -64,6 +65,7 @@ void WKStateManager::InitCamera() {
 }
 
 void WKStateManager::InitAPIs() {
+    WKStringManager::GetInstance().SelectLanguage();
     Pool::Init();
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 #include <optional>
 
 #include "engine/core/Log.h"
@@ -25,7 +26,8 @@ void ExpectRect(const Rect& got, const Rect& expected, float tolerance = 0.01f) 
 
 // A small PNG written for the test: its pixel size is its size in units.
 std::string WritePngAssets() {
-    std::string dir = std::string(STACKORA_BUILD_DIR) + "/render_test_assets";
+    // A folder per process: CTest runs the tests of this file at the same time.
+    std::string dir = std::string(STACKORA_BUILD_DIR) + "/render_test_assets_" + std::to_string(::getpid());
     std::filesystem::create_directories(dir + "/sprites/test");
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 37, 21, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 30, 30, 255));

@@ -51,7 +51,12 @@ class SampleSceneTest : public ::testing::Test {
 protected:
     Engine engine{RenderConfig(VideoMode::Offscreen)};
     SampleScene scene = BuildSampleScene(engine);
-    std::string path = std::string(STACKORA_BUILD_DIR) + "/render_sample_scene.png";
+    // One file per test: CTest runs them at the same time. The first is the one to look at.
+    std::string path = std::string(STACKORA_BUILD_DIR) + "/render_sample_scene" + Suffix() + ".png";
+    static std::string Suffix() {
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        return name == "ScreenshotShowsEveryFeature" ? "" : "_" + name;
+    }
 
     Vec2 PixelOf(Vec2 world) { return engine.GetScene().Find("GuiCamera")->GetComponent<Camera>()->WorldToPixel(world); }
 };

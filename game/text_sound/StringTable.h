@@ -1,0 +1,29 @@
+#pragma once
+// The texts of the ten languages, read once from assets/strings/NAME.json and never
+// changed afterwards. Every language holds the same keys.
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace stackora {
+
+enum class Language { eng, rus, ch_simple, fr, de, it, jp, pt, es, ch_traditional };
+
+class StringTable {
+public:
+    using Dictionary = std::map<std::string, std::string>;
+
+    static const StringTable& Get();
+    static const std::vector<Language>& AllLanguages();
+    // The dictionary's name ("ch_simple"), which is also its file name.
+    static const char* Name(Language language);
+
+    const Dictionary& Of(Language language) const;
+
+private:
+    StringTable();
+    std::map<Language, Dictionary> dictionaries_;
+};
+
+}  // namespace stackora
