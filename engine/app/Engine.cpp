@@ -61,8 +61,6 @@ Engine::~Engine() {
     g_current = nullptr;
 }
 
-void Engine::SetHaptics(std::unique_ptr<IHaptics> haptics) { haptics_ = std::move(haptics); }
-
 Engine& Engine::Current() {
     assert(g_current && "no engine");
     return *g_current;

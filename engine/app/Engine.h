@@ -48,8 +48,6 @@ public:
     Platform& GetPlatform() { return *platform_; }
     const AssetPaths& Assets() const { return assets_; }
     IHaptics& Haptics() { return *haptics_; }
-    // Tests put recording or failing services in place of the desktop ones.
-    void SetHaptics(std::unique_ptr<IHaptics> haptics);
 
     // One frame: input, fixed physics steps, updates, tweens, late updates,
     // deferred destroys after every phase, and (when `draw`) the picture.
