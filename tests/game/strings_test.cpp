@@ -39,7 +39,9 @@ TEST(StringTable, EveryLanguageHasEveryKeyAndKeepsThePlaceholders) {
             EXPECT_EQ(Count(text, "%@"), Count(en, "%@")) << key << ": " << text;
             EXPECT_EQ(Count(text, "%") - Count(text, "%@"), Count(en, "%") - Count(en, "%@")) << key << ": " << text;
             EXPECT_LE(Count(text, "%"), 1) << key;
-            if (std::string(key) != "REWARD" && std::string(key) != "") EXPECT_FALSE(text.empty()) << key;
+            if (std::string(key) != "REWARD" && std::string(key) != "") {
+                EXPECT_FALSE(text.empty()) << key;
+            }
         }
     }
 }
@@ -72,7 +74,9 @@ TEST(StringTable, TheFixedRowsStandAsWritten) {
         if (language == Language::rus) continue;
         EXPECT_EQ(table.Of(language).at("DAILY_REWARD"), "DAILY REWARD");
         EXPECT_EQ(table.Of(language).at("COINS_SHOP_HEADER"), "STARS");
-        if (language != Language::eng) EXPECT_EQ(table.Of(language).at("REWARD"), "");
+        if (language != Language::eng) {
+            EXPECT_EQ(table.Of(language).at("REWARD"), "");
+        }
     }
     for (Language language : {Language::ch_simple, Language::ch_traditional, Language::jp, Language::fr})
         EXPECT_EQ(table.Of(language).at("BOOSTERS_SHOP_HEADER"), "BOOSTERS");
