@@ -14,7 +14,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Scene.h"
-#include "support/PhysicsScenes.h"
+#include "physics_fixture.h"
 
 using namespace stackora;
 using namespace stackora::physics_scenes;
@@ -28,16 +28,8 @@ struct EnterCounter : Component {
     void OnCollisionEnter(const Collision&) override { ++collisions; }
 };
 
-class PhysicsComponentsTest : public ::testing::Test {
+class PhysicsComponentsTest : public PhysicsTest {
 protected:
-    Engine engine;
-    Scene& scene = engine.GetScene();
-    PhysicsWorld& physics = engine.Physics();
-
-    PhysicsComponentsTest() { UseGameSettings(physics); }
-    void RunSteps(int steps) {
-        for (int i = 0; i < steps; ++i) engine.RunFrame(Time::FIXED_STEP, false);
-    }
     float Y(SceneObject* object) { return object->transform.GetPosition().y; }
 };
 

@@ -12,7 +12,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Scene.h"
-#include "support/PhysicsScenes.h"
+#include "physics_fixture.h"
 
 using namespace stackora;
 using namespace stackora::physics_scenes;
@@ -39,16 +39,8 @@ std::vector<Vec2> ArchPath() {
     return {{-150, 0}, {-90, 0}, {-90, 100}, {90, 100}, {90, 0}, {150, 0}, {150, 160}, {-150, 160}};
 }
 
-class PhysicsContactsTest : public ::testing::Test {
+class PhysicsContactsTest : public PhysicsTest {
 protected:
-    Engine engine;
-    Scene& scene = engine.GetScene();
-    PhysicsWorld& physics = engine.Physics();
-
-    PhysicsContactsTest() { UseGameSettings(physics); }
-    void RunSteps(int steps) {
-        for (int i = 0; i < steps; ++i) engine.RunFrame(Time::FIXED_STEP, false);
-    }
     // Ground with its top at y = 0.
     SceneObject* MakeGround() { return MakeBox(scene, "ground", {0, -100}, {3000, 200}, std::nullopt); }
 };

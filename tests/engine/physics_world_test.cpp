@@ -13,7 +13,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Scene.h"
-#include "support/PhysicsScenes.h"
+#include "physics_fixture.h"
 
 using namespace stackora;
 using namespace stackora::physics_scenes;
@@ -26,16 +26,8 @@ namespace {
 constexpr float REST_GAP = 1.5f;
 constexpr float REST_TOLERANCE = 0.5f;
 
-class PhysicsWorldTest : public ::testing::Test {
+class PhysicsWorldTest : public PhysicsTest {
 protected:
-    Engine engine;
-    Scene& scene = engine.GetScene();
-    PhysicsWorld& physics = engine.Physics();
-
-    PhysicsWorldTest() { UseGameSettings(physics); }
-    void RunSteps(int steps) {
-        for (int i = 0; i < steps; ++i) engine.RunFrame(Time::FIXED_STEP, false);
-    }
     // Where a 60 x 60 box dropped onto (x, y + 300) comes to rest.
     float DropBoxOnto(Vec2 at) {
         SceneObject* box = MakeBox(scene, "probe", {at.x, at.y + 300}, {60, 60});
