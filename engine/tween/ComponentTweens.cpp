@@ -7,9 +7,9 @@
 
 namespace stackora {
 
-namespace {
 TweenManager& Tweens() { return Engine::Current().Tweens(); }
 
+namespace {
 template <class C>
 Tween& AlphaOf(C& target, float alpha, float duration) {
     return Tweens().To<float>(

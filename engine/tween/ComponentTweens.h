@@ -12,6 +12,9 @@ class TextLabel;
 class Renderable;
 class Camera;
 
+// The running engine's tween manager.
+TweenManager& Tweens();
+
 Tween& TweenColor(SpriteRenderer& sprite, Color end, float duration);
 Tween& TweenAlpha(SpriteRenderer& sprite, float alpha, float duration);
 Tween& TweenColor(TextLabel& label, Color end, float duration);

@@ -42,7 +42,6 @@ std::vector<Color> Palette(const int (&colors)[N]) {
     return out;
 }
 
-TweenManager& Tweens() { return Engine::Current().Tweens(); }
 
 void Hide(SpriteRenderer* sprite) {
     if (sprite) SetAlpha(*sprite, 0);

@@ -216,6 +216,8 @@ public:
 
 private:
     float NominalShapeScale() const;
+    // Note n of the rising scale ("correct_" + n).
+    static void PlayNote(int n, float volume);
     void ApplyPhysicsSettings();
     void StopCameraTweens();
     float Edge(ShapeController& shape, bool left);

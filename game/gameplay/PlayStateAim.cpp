@@ -16,7 +16,6 @@ namespace stackora {
 
 namespace {
 constexpr float CANCEL_EDGE = 745;  // dragging an edge beyond this cancels the drag
-TweenManager& Tweens() { return Engine::Current().Tweens(); }
 }  // namespace
 
 bool PlayState::OnMouseDown(Vec2 pos) {

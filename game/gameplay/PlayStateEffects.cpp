@@ -12,8 +12,6 @@
 #include "game/gameplay/ShapeController.h"
 #include "game/gui/TextAnimator.h"
 #include "game/progression/GameData.h"
-#include "game/text_sound/Sounds.h"
-#include "game/text_sound/WKSoundManager.h"
 
 namespace stackora {
 
@@ -51,8 +49,7 @@ void PlayState::ShowChallengeCompletedEffect() {}
 void PlayState::ShowChallengeFailedEffect() { PlayFailChallengeSound(); }
 
 void PlayState::PlayFailChallengeSound() {
-    if (WKSoundManager* sound = WKSoundManager::GetInstance())
-        for (int note : {1, 4, 5}) sound->PlaySound(Sounds::HIGHLIGHT_BASE + std::to_string(note), 0.6f);
+    for (int note : {1, 4, 5}) PlayNote(note, 0.6f);
 }
 
 void PlayState::CreateWaterSplash(SceneObject&) { Lose(false); }

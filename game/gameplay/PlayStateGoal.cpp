@@ -29,14 +29,10 @@
 
 namespace stackora {
 
-namespace {
-TweenManager& Tweens() { return Engine::Current().Tweens(); }
-
-void PlayNote(int n, float volume) {
+void PlayState::PlayNote(int n, float volume) {
     if (WKSoundManager* sound = WKSoundManager::GetInstance())
         sound->PlaySound(Sounds::HIGHLIGHT_BASE + std::to_string(n), volume);
 }
-}  // namespace
 
 void PlayState::SetGoalHeight(float height) {
     goalHeight = height;

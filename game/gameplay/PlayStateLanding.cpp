@@ -14,6 +14,7 @@
 #include "engine/render/TextLabel.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/ComponentTweens.h"
 #include "engine/services/Haptics.h"
 #include "engine/tween/TweenManager.h"
 #include "game/frame/WKConstants.h"
@@ -22,13 +23,10 @@
 #include "game/gameplay/ShapeController.h"
 #include "game/gui/TextAnimator.h"
 #include "game/progression/GameData.h"
-#include "game/text_sound/Sounds.h"
-#include "game/text_sound/WKSoundManager.h"
 
 namespace stackora {
 
 namespace {
-TweenManager& Tweens() { return Engine::Current().Tweens(); }
 constexpr float SNAP_ANGLES[] = {0, 90, 180, 270};
 }  // namespace
 
@@ -131,8 +129,7 @@ void PlayState::OnShapeSleep(ShapeController& shape, bool perfect) {
 
 void PlayState::OnPerfectLand(ShapeController& shape, bool goalReached) {
     if (!forbidPerfectSound && !goalReached && !shape.IsBonus()) {
-        if (WKSoundManager* sound = WKSoundManager::GetInstance())
-            sound->PlaySound(Sounds::HIGHLIGHT_BASE + std::to_string(soundCounter), 0.8f);
+        PlayNote(soundCounter, 0.8f);
         soundCounter = std::min(soundCounter + 1, 8);
     }
     if (shape.IsBonus()) return;

@@ -19,7 +19,6 @@
 namespace stackora {
 
 namespace {
-TweenManager& Tweens() { return Engine::Current().Tweens(); }
 float SignOf(float v) { return v < 0 ? -1.0f : 1.0f; }
 }  // namespace
 

@@ -29,7 +29,6 @@ STACKORA_COMPONENT(ShapeController, Component, FIELD(buttonColor), FIELD(aimOffs
 namespace {
 Color Plus(Color c, float b) { return {c.r + b, c.g + b, c.b + b, c.a}; }
 bool Night() { return GameData::GetInstance().IsNightMode(); }
-TweenManager& Tweens() { return Engine::Current().Tweens(); }
 }  // namespace
 
 void ShapeController::Awake() {
