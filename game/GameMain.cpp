@@ -16,12 +16,6 @@
 namespace stackora {
 
 namespace {
-std::string LanguageCodeList() {
-    std::string list;
-    for (const auto& code : App::LanguageCodes()) list += (list.empty() ? "" : ", ") + code;
-    return list;
-}
-
 // Writes the saved record once start-up has loaded it (at the end of the first frame).
 struct SaveDumper : Component {
     std::string path;
@@ -69,7 +63,7 @@ int RunStackora(int argc, char** argv) {
             });
             return true;
         },
-        "one of " + LanguageCodeList());
+        "one of " + App::JoinedLanguageCodes(", "));
 
     auto start = [&](Engine& engine) {
         SceneObject* scene = engine.GetResources().Instantiate("prefabs/startup");

@@ -24,13 +24,11 @@ const std::vector<std::string>& App::LanguageCodes() {
     return codes;
 }
 
-namespace {
-std::string JoinedLanguageCodes(const std::string& separator) {
+std::string App::JoinedLanguageCodes(const std::string& separator) {
     std::string joined;
     for (const auto& code : App::LanguageCodes()) joined += (joined.empty() ? "" : separator) + code;
     return joined;
 }
-}  // namespace
 
 App::App() {
     auto& cl = commandLine_;

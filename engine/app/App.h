@@ -33,6 +33,8 @@ public:
     static constexpr int DEFAULT_HEADLESS_FRAMES = 600;
     // The language codes --lang accepts.
     static const std::vector<std::string>& LanguageCodes();
+    // The codes joined by `separator`, for help and error lines.
+    static std::string JoinedLanguageCodes(const std::string& separator);
 
 private:
     int RunLoop(Engine& engine);
