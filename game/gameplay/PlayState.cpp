@@ -87,7 +87,10 @@ void PlayState::Init() {
 
     if (layer) {
         aim = CreateSprite("aim", layer->transform);
-        if (aim) aim->Object().SetLayer(8);
+        if (aim) {
+            aim->Object().SetLayer(8);
+            SetAlpha(*aim, 0);  // hidden until a drag begins
+        }
     }
     SetGoalHeight(goalHeight);
     MoveResultFlag(true);

@@ -27,6 +27,8 @@ bool PlayState::OnMouseDown(Vec2 pos) {
     aimTime = 0;
     ShapeController* shape = currentShape.Get();
     if (cancelMoving) {
+        // The glide back stops here; a killed tween never completes, so its flag is cleared now.
+        cancelMoving = false;
         Tweens().Kill(shape->GetTransform());
         if (aim) {
             Tweens().Kill(aim->GetTransform());

@@ -67,6 +67,40 @@ TEST_F(AimTest, DraggingTooFarCancelsAndTheShapeGlidesBack) {
     EXPECT_FALSE(shape->spawned);
 }
 
+TEST_F(AimTest, ATouchDuringTheGlideBackTakesTheShapeAndLaterSlidesStillComplete) {
+    Down({0, 0});
+    Frame();
+    Move({650, 0});  // cancelled: the shape glides back
+    Frame();
+    Up({650, 0});
+    Frame();
+    ASSERT_TRUE(Play().cancelMoving);
+    Down({0, 0});  // caught half way back
+    Frame();
+    EXPECT_EQ(Play().currentShape.Get(), shape);
+    EXPECT_FALSE(Play().cancelMoving);
+    Up({0, 0});
+    Frame();
+    ASSERT_TRUE(shape->spawned);
+    // The next shape, touched while it slides into the hand, is there at full size.
+    ASSERT_TRUE(RunUntil([&] { return Play().spawnedShape.Get() != nullptr; }));
+    ShapeController* next = Play().spawnedShape.Get();
+    ASSERT_TRUE(engine->Tweens().IsTweening(next->GetTransform()));
+    Down({0, 0});
+    Frame();
+    EXPECT_NEAR(next->GetTransform().GetLocalPosition().y, Play().towerOffsetY + 713, 1e-3);
+    EXPECT_FLOAT_EQ(next->GetTransform().GetLocalScale().x, 1);
+}
+
+TEST_F(AimTest, TheAimIsHiddenUntilADragBegins) {
+    SpriteRenderer* aim = Play().aim.Get();
+    ASSERT_NE(aim, nullptr);
+    EXPECT_EQ(aim->GetColor().a, 0);
+    Down({0, 0});
+    Frames(40);
+    EXPECT_NEAR(aim->GetColor().a, 0.25f, 1e-3);
+}
+
 TEST_F(AimTest, TouchAndReleaseWithoutMovingDropsStraightDown) {
     Down({300, -200});
     Up({300, -200});
