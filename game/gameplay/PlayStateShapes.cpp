@@ -119,7 +119,7 @@ SceneObject* PlayState::SpawnNewShape() {
     Shapes* catalogue = Shapes::GetInstantce();
     if (challengeType == ChallengeType::special && catalogue) {
         chosen = catalogue->GetRandomSpecialShape();
-    } else if (catalogue && (data.GetSpecialFigureID() != 0 || data.IsPaidCharacter())) {
+    } else if (catalogue && catalogue->IsCharacterSelected()) {
         --shapesToNextSpecialShape;
         bool due = WKConstants::DEBUG_MODE ? Random::Global().Range(0, 99) < WKConstants::SPECIAL_SHAPES_PERCENTAGE
                                            : shapesToNextSpecialShape <= 0;

@@ -1,6 +1,7 @@
 #include "game/gameplay/Shapes.h"
 
 #include "engine/app/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Resources.h"
@@ -36,18 +37,27 @@ const PrefabRef& Shapes::GetCurrentShape() const {
     const GameData& data = GameData::GetInstance();
     int id = data.GetCurrentCharacterID();
     bool paid = data.IsPaidCharacter();
-    if (id == 0 && !paid) return noneIcon;
-    const auto& list = paid ? specialShapesPaid : specialShapes;
-    if (id < 0 || id >= static_cast<int>(list.size())) return noneIcon;
-    return list[id];
+    if ((id == 0 && !paid) || !Has(id, paid)) return noneIcon;
+    return ListOf(paid)[id];
+}
+
+bool Shapes::IsCharacterSelected() const {
+    const GameData& data = GameData::GetInstance();
+    int id = data.GetCurrentCharacterID();
+    bool paid = data.IsPaidCharacter();
+    if (id == 0 && !paid) return false;
+    if (Has(id, paid)) return true;
+    if (reportedUnknown != std::make_pair(id, paid)) {
+        reportedUnknown = std::make_pair(id, paid);
+        Log::Warning("saved character " + std::to_string(id) + (paid ? " (bought)" : "") +
+                     " is not in the catalogue; playing with the ordinary shapes");
+    }
+    return false;
 }
 
 std::string Shapes::GetIconSpriteOfShape(int number, bool paid) const {
     const PrefabRef* ref = &noneIcon;
-    if (number != 0 || paid) {
-        const auto& list = paid ? specialShapesPaid : specialShapes;
-        if (number >= 0 && number < static_cast<int>(list.size())) ref = &list[number];
-    }
+    if ((number != 0 || paid) && Has(number, paid)) ref = &ListOf(paid)[number];
     // The first picture named in the template.
     std::string error;
     std::shared_ptr<const nlohmann::json> named;

@@ -2,7 +2,9 @@
 // The catalogue of character shapes: those unlocked by conditions (entry 0 stands
 // for "no character" and is never drawn as a shape) and those bought with coins.
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/resources/PrefabRef.h"
@@ -18,8 +20,13 @@ public:
 
     // A random character: half the time a free one (never entry 0), else a paid one.
     const PrefabRef& GetRandomSpecialShape() const;
-    // The selected character's template, or the "no character" icon.
+    // The selected character's template, or the "no character" icon (also for a saved
+    // id the catalogue doesn't have).
     const PrefabRef& GetCurrentShape() const;
+    // Whether a character the catalogue has is selected. A saved id it doesn't have (an
+    // older or damaged save) counts as none, so play keeps to the ordinary shapes; it is
+    // logged once per id.
+    bool IsCharacterSelected() const;
     // The picture of a character's template, for buttons and icons.
     std::string GetIconSpriteOfShape(int number, bool paid) const;
 
@@ -28,6 +35,11 @@ public:
     PrefabRef noneIcon;
 
 private:
+    const std::vector<PrefabRef>& ListOf(bool paid) const { return paid ? specialShapesPaid : specialShapes; }
+    bool Has(int id, bool paid) const { return id >= 0 && id < static_cast<int>(ListOf(paid).size()); }
+
+    // The unknown saved character last logged, so the log says it once.
+    mutable std::optional<std::pair<int, bool>> reportedUnknown;
     static inline Shapes* g_instance = nullptr;
 };
 

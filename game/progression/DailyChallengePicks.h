@@ -13,5 +13,8 @@ constexpr int NORMAL_CHALLENGE_COUNT = 84;
 
 // A uniformly random index into each table.
 std::vector<int32_t> PickDailyChallenges();
+// Draws afresh every pick that is not an index of its table (an older or damaged
+// save), saying so in one log line; the other picks stay.
+void ReplaceUnknownDailyChallenges(std::vector<int32_t>& picks);
 
 }  // namespace stackora

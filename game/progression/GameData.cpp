@@ -66,6 +66,7 @@ void GameData::Load() {
         data.dailyChallengesCompleted = {false, false, false};
         data.dailyChallengesIDs = PickDailyChallenges();
     }
+    ReplaceUnknownDailyChallenges(data.dailyChallengesIDs);
     loaded = true;
 }
 

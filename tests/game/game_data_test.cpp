@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "game/progression/DailyChallengePicks.h"
 #include "game/progression/GameData.h"
 #include "game/progression/GameDataKeys.h"
 #include "game/progression/PreferenceCodec.h"
@@ -122,6 +123,39 @@ TEST_F(GameDataTest, CompletingAllThreeDailyChallengesStartsANewLockedSet) {
     EXPECT_EQ(Data().GetTimeBeforeDaylyChallenges(), "00:04:57");
     Clock::Advance(std::chrono::minutes(5));
     EXPECT_TRUE(Data().IsDaylyChallengesAvailable());
+}
+
+TEST_F(GameDataTest, SavedDailyChallengesOutsideTheirTablesAreDrawnAfresh) {
+    // The tables hold 44, 41 and 41 challenges.
+    struct Case {
+        std::vector<int32_t> saved;
+        std::vector<bool> kept;
+    };
+    for (const Case& c : std::vector<Case>{{{43, 40, 40}, {true, true, true}},
+                                           {{44, 0, 7}, {false, true, true}},
+                                           {{5, -2, 41}, {true, false, false}},
+                                           {{5, 2147483647, 3}, {true, false, true}}}) {
+        PreferenceEntries prefs(engine->Prefs());
+        prefs.SetBool(keys::PLAYER_PREFS, true);
+        prefs.SetIntArray(keys::DAILY_CHALLENGES_IDS, c.saved);
+        prefs.SetBoolArray(keys::DAILY_CHALLENGES_COMPLETED, {true, false, true});
+        GameData::ResetInstance();
+        LogCapture log;
+        Data().Init();
+        Data().Load();
+        const GameInfo& d = Data().data;
+        ASSERT_EQ(d.dailyChallengesIDs.size(), 3u);
+        for (int slot = 0; slot < 3; ++slot) {
+            EXPECT_GE(d.dailyChallengesIDs[slot], 0) << c.saved[slot];
+            EXPECT_LT(d.dailyChallengesIDs[slot], DAILY_TABLE_SIZES[slot]) << c.saved[slot];
+            if (c.kept[slot]) {
+                EXPECT_EQ(d.dailyChallengesIDs[slot], c.saved[slot]);
+            }
+        }
+        bool allKept = c.kept == std::vector<bool>{true, true, true};
+        EXPECT_EQ(log.Count("saved daily challenges not in their tables"), allKept ? 0 : 1) << log.Joined();
+        EXPECT_EQ(d.dailyChallengesCompleted, (std::vector<bool>{true, false, true})) << "completions are kept";
+    }
 }
 
 TEST_F(GameDataTest, TwoDigitTexts) {

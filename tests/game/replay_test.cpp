@@ -2,7 +2,9 @@
 
 #include "game/frame/ScriptedPlay.h"
 #include "game/frame/StateDump.h"
-#include "game_fixture.h"
+#include "game/progression/GameDataKeys.h"
+#include "game/progression/PreferenceCodec.h"
+#include "play_test_support.h"
 
 using namespace stackora;
 using namespace stackora::testing;
@@ -42,6 +44,26 @@ TEST_F(ReplayTest, ScriptedDropsLandSixShapes) {
     EXPECT_EQ(dropped, 6);
     EXPECT_EQ(Play().state, GamePlayState::waitInput);
     EXPECT_GT(Play().score, 0);
+}
+
+TEST_F(ReplayTest, ARunWithASavedCharacterTheCatalogueLacksGoesOn) {
+    // As an old save that selected character 7 leaves it.
+    StartGame(1, [&] {
+        PreferenceEntries prefs(engine->Prefs());
+        prefs.SetBool(game_data_keys::PLAYER_PREFS, true);
+        prefs.SetInt(game_data_keys::CURRENT_SPECIAL_FIGURE_ID, 7);
+        prefs.SetBool(game_data_keys::NEED_SHOW_TUTORIAL, false);
+    });
+    UseOnlyShape(Play(), "shapes/test_block_200");  // blocks that stack straight up
+    // A character would be due within the first five shapes; every turn brings a shape.
+    for (int turn = 1; turn <= 8; ++turn) {
+        ASSERT_TRUE(RunUntil([&] { return Play().spawnedShape.Get() != nullptr; })) << "turn " << turn;
+        ShapeController* shape = Play().spawnedShape.Get();
+        Drop(0);
+        ASSERT_TRUE(RunUntil([&] { return shape->IsConvertedToStatic(); })) << "turn " << turn;
+    }
+    EXPECT_EQ(Play().state, GamePlayState::waitInput);
+    EXPECT_EQ(GameData::GetInstance().GetCurrentCharacterID(), 7) << "the saved id is kept";
 }
 
 }  // namespace

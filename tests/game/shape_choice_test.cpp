@@ -23,8 +23,13 @@ protected:
         Play().goalsReachedCounter = g;
         SceneObject* shape = Play().SpawnNewShape();
         EXPECT_NE(shape, nullptr);
-        std::string name = "prefabs/shapes/" + shape->Name();
+        std::string kind = KindOf(*shape);
         engine->GetScene().Destroy(shape);
+        return kind;
+    }
+    // The ordinary list a shape comes from, or "?" and its name.
+    std::string KindOf(const SceneObject& shape) {
+        std::string name = "prefabs/shapes/" + shape.Name();
         auto in = [&](const std::vector<PrefabRef>& list) {
             return std::any_of(list.begin(), list.end(), [&](const PrefabRef& r) { return r.Label() == name; });
         };
@@ -67,6 +72,29 @@ TEST_F(ShapeChoiceTest, ASelectedCharacterReplacesOneOfShapesTwoToFiveThenEveryS
         int gap = characterAt[i] - characterAt[i - 1];
         EXPECT_GE(gap, 6);
         EXPECT_LE(gap, 8);
+    }
+}
+
+TEST_F(ShapeChoiceTest, ASavedCharacterTheCatalogueLacksGivesTheOrdinaryShapes) {
+    struct Case {
+        int id;
+        bool paid;
+    };
+    // The catalogue has free characters 0 (none) and 1, and one bought character, 0.
+    for (const Case& c : std::vector<Case>{{5, false}, {2, false}, {-5, false}, {1, true}, {-1, true}}) {
+        GameData::GetInstance().data.currentSpecialFigureId = c.id;
+        GameData::GetInstance().data.paidCharacter = c.paid;
+        Play().shapesToNextSpecialShape = 1;
+        LogCapture log;
+        for (int made = 1; made <= 20; ++made) {
+            SceneObject* shape = Play().SpawnNewShape();
+            ASSERT_NE(shape, nullptr);
+            EXPECT_NE(KindOf(*shape).front(), '?') << "character " << c.id << ": " << KindOf(*shape);
+            engine->GetScene().Destroy(shape);
+        }
+        EXPECT_EQ(log.Count("saved character " + std::to_string(c.id)), 1) << log.Joined();
+        EXPECT_EQ(log.Lines().size(), 1u) << log.Joined();
+        EXPECT_EQ(GameData::GetInstance().data.currentSpecialFigureId, c.id) << "the saved id is kept";
     }
 }
 
