@@ -19,8 +19,10 @@ namespace {
 // Writes the saved record once start-up has loaded it (at the end of the first frame).
 struct SaveDumper : Component {
     std::string path;
+    // Set when the file could not be written; owned by RunStackora, which outlives the scene.
+    bool* failed = nullptr;
     void LateUpdate(float) override {
-        WriteSaveRecord(GameData::GetInstance().data, path);
+        if (!WriteSaveRecord(GameData::GetInstance().data, path) && failed) *failed = true;
         GetScene().Destroy(&Object());
     }
 };
@@ -31,6 +33,7 @@ int RunStackora(int argc, char** argv) {
     std::vector<float> drops;
     bool autoplay = false;
     std::string dumpStatePath, dumpSavePath;
+    bool dumpSaveFailed = false;
     app.Options().Add("drops", {"X1,X2,..."}, "drop one shape per offset (drag from x = 0 to x = X)", [&](auto& v) {
         auto list = CommandLine::ParseFloatList(v[0]);
         if (list) drops = *list;
@@ -71,16 +74,21 @@ int RunStackora(int argc, char** argv) {
             Log::Error("the start-up scene is missing; nothing to play");
             return;
         }
-        if (!dumpSavePath.empty())
-            engine.GetScene().CreateObject("SaveDumper")->AddComponent<SaveDumper>()->path = dumpSavePath;
+        if (!dumpSavePath.empty()) {
+            auto* dumper = engine.GetScene().CreateObject("SaveDumper")->AddComponent<SaveDumper>();
+            dumper->path = dumpSavePath;
+            dumper->failed = &dumpSaveFailed;
+        }
         if (!drops.empty() || autoplay) {
             auto* player = engine.GetScene().CreateObject("ScriptedPlay")->AddComponent<ScriptedPlay>();
             player->drops = drops;
             player->autoplay = autoplay;
         }
     };
+    // A dump that could not be written fails the run, as a screenshot does.
     auto beforeExit = [&](Engine&) {
-        if (!dumpStatePath.empty()) WriteRunState(dumpStatePath);
+        bool stateWritten = dumpStatePath.empty() || WriteRunState(dumpStatePath);
+        return stateWritten && !dumpSaveFailed;
     };
     return app.Run(argc, argv, start, beforeExit);
 }

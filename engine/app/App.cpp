@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
+#include <string>
 
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
@@ -58,33 +60,38 @@ App::App() {
            "one of " + JoinedLanguageCodes(", "));
     cl.Add("seed", {"N"}, "seed of the random numbers (a headless run with a seed repeats exactly)",
            [this](auto& v) {
-               auto n = CommandLine::ParseInteger(v[0]);
-               if (!n || *n < 0) return false;
+               auto n = CommandLine::ParseInteger(v[0], 0, std::numeric_limits<long long>::max());
+               if (!n) return false;
                config_.seed = static_cast<uint64_t>(*n);
                return true;
-           });
+           },
+           "N from 0 to " + std::to_string(std::numeric_limits<long long>::max()));
     cl.Add("headless", {}, "run without a window, with fixed 1/60 s frames", [this](auto&) {
         headless_ = true;
         return true;
     });
-    cl.Add("frames", {"N"}, "stop after N frames (headless default 600)", [this](auto& v) {
-        auto n = CommandLine::ParseInteger(v[0]);
-        if (!n || *n < 1) return false;
-        frames_ = static_cast<int>(*n);
-        return true;
-    });
+    cl.Add("frames", {"N"}, "stop after N frames (headless default 600)",
+           [this](auto& v) {
+               auto n = CommandLine::ParseInteger(v[0], 1, std::numeric_limits<int>::max());
+               if (!n) return false;
+               frames_ = static_cast<int>(*n);
+               return true;
+           },
+           "N from 1 to " + std::to_string(std::numeric_limits<int>::max()));
     cl.Add("screenshot", {"FILE.png"}, "save the last frame as a PNG picture", [this](auto& v) {
         if (v[0].empty()) return false;
         screenshotPath_ = v[0];
         return true;
     });
-    cl.Add("screenshot-every", {"N", "DIR"}, "save every Nth frame as DIR/frame_NNNNNN.png", [this](auto& v) {
-        auto n = CommandLine::ParseInteger(v[0]);
-        if (!n || *n < 1 || v[1].empty()) return false;
-        screenshotEvery_ = static_cast<int>(*n);
-        screenshotDir_ = v[1];
-        return true;
-    });
+    cl.Add("screenshot-every", {"N", "DIR"}, "save every Nth frame as DIR/frame_NNNNNN.png",
+           [this](auto& v) {
+               auto n = CommandLine::ParseInteger(v[0], 1, std::numeric_limits<int>::max());
+               if (!n || v[1].empty()) return false;
+               screenshotEvery_ = static_cast<int>(*n);
+               screenshotDir_ = v[1];
+               return true;
+           },
+           "N from 1 to " + std::to_string(std::numeric_limits<int>::max()) + " and DIR");
     cl.Add("verbose", {}, "log debug lines too", [](auto&) {
         Log::SetMinLevel(LogLevel::Debug);
         return true;
@@ -92,7 +99,7 @@ App::App() {
 }
 
 int App::Run(int argc, char** argv, const std::function<void(Engine&)>& start,
-             const std::function<void(Engine&)>& beforeExit) {
+             const std::function<bool(Engine&)>& beforeExit) {
     std::string out, error;
     switch (commandLine_.Parse(argc, argv, out, error)) {
         case CommandLine::Result::ExitOk:
@@ -127,14 +134,14 @@ int App::Run(int argc, char** argv, const std::function<void(Engine&)>& start,
     start(engine);
     int status = RunLoop(engine);
     engine.GetPlatform().NotifyQuit();
-    if (beforeExit) beforeExit(engine);
+    if (beforeExit && !beforeExit(engine)) status = 1;
     return status;
 }
 
-void App::Capture(Engine& engine, int frame) {
+void App::Capture(Engine& engine, long long frame) {
     if (screenshotEvery_ > 0 && frame % screenshotEvery_ == 0) {
         char name[32];
-        std::snprintf(name, sizeof name, "frame_%06d.png", frame);
+        std::snprintf(name, sizeof name, "frame_%06lld.png", frame);
         engine.GetRenderer().SaveScreenshot((std::filesystem::path(screenshotDir_) / name).string());
     }
 }
@@ -144,7 +151,8 @@ int App::RunLoop(Engine& engine) {
     Input& input = engine.GetInput();
     Uint64 last = SDL_GetPerformanceCounter();
     bool drewLastFrame = false;
-    for (int frame = 1; frames_ < 0 || frame <= frames_; ++frame) {
+    // Wide enough not to wrap at the last of --frames 2147483647.
+    for (long long frame = 1; frames_ < 0 || frame <= frames_; ++frame) {
         bool lastFrame = frame == frames_;
         float dt = Time::HEADLESS_FRAME;
         if (!headless_) {

@@ -21,9 +21,10 @@ public:
 
     // Parses the options, builds the engine, calls `start` once, runs frames until
     // the player quits (or --frames are done), calls `beforeExit`, and returns the
-    // process exit status.
+    // process exit status: 1 when the screenshot or `beforeExit`'s work (it returns
+    // false) failed.
     int Run(int argc, char** argv, const std::function<void(Engine&)>& start,
-            const std::function<void(Engine&)>& beforeExit = {});
+            const std::function<bool(Engine&)>& beforeExit = {});
 
     bool Headless() const { return headless_; }
     // An option that does its work instead of playing (e.g. printing a table): after the
@@ -38,7 +39,7 @@ public:
 
 private:
     int RunLoop(Engine& engine);
-    void Capture(Engine& engine, int frame);
+    void Capture(Engine& engine, long long frame);
 
     CommandLine commandLine_{"stackora"};
     std::function<int()> instead_;

@@ -83,6 +83,12 @@ std::optional<long long> CommandLine::ParseInteger(const std::string& text) {
     return v;
 }
 
+std::optional<long long> CommandLine::ParseInteger(const std::string& text, long long min, long long max) {
+    auto v = ParseInteger(text);
+    if (!v || *v < min || *v > max) return std::nullopt;
+    return v;
+}
+
 std::optional<std::pair<int, int>> CommandLine::ParseSize(const std::string& text) {
     auto x = text.find('x');
     if (x == std::string::npos) return std::nullopt;

@@ -31,6 +31,8 @@ public:
 
     // Value parsers shared by the options.
     static std::optional<long long> ParseInteger(const std::string& text);
+    // Refuses numbers outside [min, max] too, so a value never wraps when narrowed.
+    static std::optional<long long> ParseInteger(const std::string& text, long long min, long long max);
     static std::optional<std::pair<int, int>> ParseSize(const std::string& text);
     static std::optional<std::vector<float>> ParseFloatList(const std::string& text);
 
