@@ -43,7 +43,11 @@ void WKStateManager::Start() {
     GameData::GetInstance().Init();
     GameData::GetInstance().Load();
     GameData::GetInstance().OnVisitGame();
-    WKSoundManager::GetInstance()->SetSoundEnabled(GameData::GetInstance().IsSoundOn());
+    if (WKSoundManager* sound = WKSoundManager::GetInstance()) {
+        sound->SetSoundEnabled(GameData::GetInstance().IsSoundOn());
+    } else {
+        Log::Error("the scene has no \"SoundManager\" object with a sound manager; playing without sound");
+    }
     GameData::GetInstance().SetNightMode(GameData::GetInstance().IsNightMode());
     StartGame();
     GameData::GetInstance().CheckDaylyReward();

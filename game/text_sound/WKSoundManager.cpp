@@ -77,6 +77,11 @@ void WKSoundManager::CleanSoundObjects() {
     }
 }
 
+void WKSoundManager::UpdateSoundsData() {
+    soundPlayedThisFrame.clear();
+    CleanSoundObjects();
+}
+
 void WKSoundManager::SetSoundEnabled(bool enabled) {
     GameData::GetInstance().SetSound(enabled);
     soundEnabled = enabled;

@@ -29,8 +29,9 @@ public:
     // Applies without touching the saved data.
     void ToggleSound() { soundEnabled = !soundEnabled; }
     bool IsSoundEnabled() const { return soundEnabled; }
-    // Once a frame, before the states update.
-    void UpdateSoundsData() { soundPlayedThisFrame.clear(); }
+    // Once a frame, before the states update: a new frame's list, and the objects of
+    // finished sounds go (else they pile up under the manager for the whole run).
+    void UpdateSoundsData();
 
     Ref<AudioSource> musicSource;
     std::vector<std::string> soundPlayedThisFrame;

@@ -69,6 +69,17 @@ TEST_F(SoundManagerTest, FinishedSoundObjectsAreCleanedAway) {
     EXPECT_TRUE(Sound().sounds.empty());
 }
 
+TEST_F(SoundManagerTest, EachFrameTakesAwayTheObjectsOfFinishedSounds) {
+    Sound().PlaySound(Sounds::FALLING, 0.2f);
+    Ref<SceneObject> holder(&Sound().sounds.back()->Object());
+    Frame();
+    EXPECT_EQ(Sound().sounds.size(), 1u) << "still playing";
+    EXPECT_TRUE(RunUntil([&] { return Sound().sounds.empty(); }, 600));
+    Frame();  // destroyed at the end of the frame's phase
+    EXPECT_FALSE(holder);
+    EXPECT_TRUE(Sound().Object().Children().empty());
+}
+
 TEST_F(SoundManagerTest, SequencesPlayFromTimersOfTheTopState) {
     WKUtils::PlaySounds({"correct_1", "correct_2", "correct_3"}, 0.24f, 0.5f);
     Frame();
@@ -105,6 +116,25 @@ TEST_F(SoundManagerTest, StackingPlaysKnocksAndRisingNotes) {
     }
     EXPECT_EQ(notes, (std::vector<std::string>{"correct_1", "correct_2", "correct_3"}));
     EXPECT_GE(knocks, 3);
+}
+
+// Start-up without the "SoundManager" object: one log line, and play goes on silent.
+class SoundManagerMissing : public GameTest {};
+
+TEST_F(SoundManagerMissing, TheGameStartsAndPlaysWithoutSound) {
+    GameData::ResetInstance();
+    engine = std::make_unique<Engine>(GameConfig());
+    ASSERT_NE(engine->GetResources().Instantiate("prefabs/startup"), nullptr);
+    engine->GetScene().Find("SoundManager")->SetName("SomethingElse");
+    LogCapture log;
+    Frame();
+    ASSERT_NE(PlayState::GetInstance(), nullptr);
+    ShapeController* shape = Play().spawnedShape.Get();
+    ASSERT_NE(shape, nullptr);
+    Drop(0);  // a landing knocks and plays a note
+    EXPECT_TRUE(RunUntil([&] { return shape->IsConvertedToStatic(); }));
+    EXPECT_EQ(log.Count("no \"SoundManager\" object"), 1) << log.Joined();
+    EXPECT_TRUE(engine->Audio().RecentPlays().empty());
 }
 
 }  // namespace
