@@ -22,7 +22,7 @@ protected:
         Play().shapesCount = n;
         Play().goalsReachedCounter = g;
         SceneObject* shape = Play().SpawnNewShape();
-        EXPECT_NE(shape, nullptr);
+        if (!shape) return "no shape";
         std::string kind = KindOf(*shape);
         engine->GetScene().Destroy(shape);
         return kind;
