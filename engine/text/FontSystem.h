@@ -37,7 +37,6 @@ public:
     // empty (the start) and any code without faces of its own take the "*" faces. Text
     // laid out before a change keeps the fonts it was measured with.
     void SetLanguage(std::string code);
-    const std::string& Language() const { return language_; }
 
     // The fonts of a role, in fallback order, for the current language. An unknown role
     // uses "main" (logged once). The fonts are owned by this system and live as long as

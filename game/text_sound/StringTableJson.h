@@ -8,7 +8,7 @@
 
 namespace stackora {
 
-// The language of a --lang code ("zh-Hans" is ch_simple), or empty for an unknown code.
+// The language of a --list-strings code ("zh-Hans" is ch_simple), or empty for an unknown code.
 std::optional<Language> LanguageFromCode(const std::string& code);
 // Every code, in table order, joined by `separator`, for help and error lines.
 std::string JoinedLanguageCodes(const std::string& separator);
