@@ -66,7 +66,7 @@ int RunStackora(int argc, char** argv) {
             });
             return true;
         },
-        "one of " + App::JoinedLanguageCodes(", "));
+        "one of " + JoinedLanguageCodes(", "));
 
     auto start = [&](Engine& engine) {
         SceneObject* scene = engine.GetResources().Instantiate("prefabs/startup");

@@ -11,6 +11,7 @@
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/platform/LocaleId.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
@@ -19,17 +20,6 @@ namespace stackora {
 
 namespace {
 constexpr float MAX_FRAME_TIME = 0.1f;  // a stalled frame must not become a huge physics catch-up
-}
-
-const std::vector<std::string>& App::LanguageCodes() {
-    static const std::vector<std::string> codes = {"en", "ru", "zh-Hans", "fr", "de", "it", "ja", "pt", "es", "zh-Hant"};
-    return codes;
-}
-
-std::string App::JoinedLanguageCodes(const std::string& separator) {
-    std::string joined;
-    for (const auto& code : App::LanguageCodes()) joined += (joined.empty() ? "" : separator) + code;
-    return joined;
 }
 
 App::App() {
@@ -50,14 +40,13 @@ App::App() {
         config_.dataDir = v[0];
         return true;
     });
-    cl.Add("lang", {"CODE"}, "language: " + JoinedLanguageCodes(" ") + " (default: the device's)",
+    cl.Add("lang", {"LOCALE"}, "the device's locale to play in, e.g. pt_BR, ko, en-US, zh-Hant-HK (default: the device's)",
            [this](auto& v) {
-               const auto& codes = LanguageCodes();
-               if (std::find(codes.begin(), codes.end(), v[0]) == codes.end()) return false;
+               if (!LocaleId::Parse(v[0])) return false;
                config_.languageOverride = v[0];
                return true;
            },
-           "one of " + JoinedLanguageCodes(", "));
+           std::string(LocaleId::ACCEPTED_FORMS));
     cl.Add("seed", {"N"}, "seed of the random numbers (a headless run with a seed repeats exactly)",
            [this](auto& v) {
                auto n = CommandLine::ParseInteger(v[0], 0, std::numeric_limits<long long>::max());

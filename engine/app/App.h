@@ -32,10 +32,6 @@ public:
     void RunInsteadOfPlaying(std::function<int()> action) { instead_ = std::move(action); }
     // Headless runs without --frames stop after this many frames.
     static constexpr int DEFAULT_HEADLESS_FRAMES = 600;
-    // The language codes --lang accepts.
-    static const std::vector<std::string>& LanguageCodes();
-    // The codes joined by `separator`, for help and error lines.
-    static std::string JoinedLanguageCodes(const std::string& separator);
 
 private:
     int RunLoop(Engine& engine);

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/platform/LocaleId.h"
 
 namespace stackora {
 
@@ -36,11 +37,6 @@ std::string DefaultDataDirectory() {
     return result;
 }
 
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
-
 }  // namespace
 
 Platform::Platform(const EngineConfig& config) {
@@ -57,12 +53,9 @@ Platform::Platform(const EngineConfig& config) {
 
 SystemLanguage Platform::LanguageFromLocale(const std::string& localeText) {
     if (localeText.empty()) return SystemLanguage::Unknown;
-    std::string locale = localeText;
-    std::replace(locale.begin(), locale.end(), '-', '_');
-    std::string language = Lower(locale.substr(0, locale.find('_')));
-    std::string rest = locale.find('_') == std::string::npos ? "" : locale.substr(locale.find('_') + 1);
-    std::string restLower = Lower(rest);
-
+    std::optional<LocaleId> locale = LocaleId::Parse(localeText);
+    if (!locale) return SystemLanguage::Other;
+    const std::string& language = locale->language;
     if (language == "en") return SystemLanguage::English;
     if (language == "ru") return SystemLanguage::Russian;
     if (language == "fr") return SystemLanguage::French;
@@ -72,8 +65,12 @@ SystemLanguage Platform::LanguageFromLocale(const std::string& localeText) {
     if (language == "pt") return SystemLanguage::Portuguese;
     if (language == "es") return SystemLanguage::Spanish;
     if (language == "zh") {
-        if (restLower.rfind("hans", 0) == 0 || restLower == "cn" || restLower == "sg") return SystemLanguage::ChineseSimplified;
-        if (restLower.rfind("hant", 0) == 0 || restLower == "tw" || restLower == "hk" || restLower == "mo")
+        // The script decides; without one, the region's usual script does.
+        const std::string& script = locale->script;
+        const std::string& region = locale->region;
+        if (script == "Hans" || (script.empty() && (region == "CN" || region == "SG" || region == "MY")))
+            return SystemLanguage::ChineseSimplified;
+        if (script == "Hant" || (script.empty() && (region == "TW" || region == "HK" || region == "MO")))
             return SystemLanguage::ChineseTraditional;
         return SystemLanguage::Chinese;
     }
@@ -81,11 +78,8 @@ SystemLanguage Platform::LanguageFromLocale(const std::string& localeText) {
 }
 
 std::string Platform::PreciseLocaleFrom(const std::string& localeText) {
-    std::string locale = localeText;
-    std::replace(locale.begin(), locale.end(), '-', '_');
-    // Drop an encoding or modifier ("pt_BR.UTF-8", "de_DE@euro").
-    locale = locale.substr(0, locale.find_first_of(".@"));
-    return locale;
+    std::optional<LocaleId> locale = LocaleId::Parse(localeText);
+    return locale ? locale->Precise() : "";
 }
 
 OperatingSystemFamily Platform::OsFamily() const {

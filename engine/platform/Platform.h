@@ -27,7 +27,8 @@ public:
     // Per-user folder for saved data, without a trailing slash; created if missing.
     const std::string& DataDirectory() const { return dataDirectory_; }
     SystemLanguage GetSystemLanguage() const { return systemLanguage_; }
-    // "language_REGION" (e.g. "pt_BR"), or just "language" when no region is known.
+    // "language_REGION" (e.g. "pt_BR"), or just "language" when no region is known;
+    // empty when the locale could not be read.
     const std::string& PreciseLocale() const { return preciseLocale_; }
     OperatingSystemFamily OsFamily() const;
 
@@ -50,8 +51,11 @@ public:
     void AddQuitListener(std::function<void()> listener);
     void NotifyQuit();
 
-    // Parses "en", "pt_BR", "pt-BR", "zh-Hans", "zh-Hant", "zh_TW"; unknown texts give Other.
+    // The language of a locale identifier (see LocaleId): "pt_BR", "en-US", "zh-Hant-HK",
+    // "zh_TW"; empty text gives Unknown, a language we have no value for or an unreadable
+    // text Other, Chinese without a script or a region that implies one plain Chinese.
     static SystemLanguage LanguageFromLocale(const std::string& locale);
+    // Its "language_REGION" form ("zh-Hant-HK" is "zh_HK"); empty when unreadable.
     static std::string PreciseLocaleFrom(const std::string& locale);
 
 private:

@@ -91,11 +91,10 @@ void TextLabel::Draw(DrawContext& context) {
     if (pixelSize < 2) return;  // too small to read
     float pixelsPerLocalUnit = static_cast<float>(pixelSize) / size_;
 
-    const std::vector<Font*>& chain = context.Fonts().Chain(font_);
     Color color = Multiply(color_, GetMaterialColor());
     int lines = LineCount();
     for (const TextRun& run : layout.runs) {
-        Font& font = *chain[run.font];
+        Font& font = *run.font;
         TTF_Font* face = font.Face(pixelSize);
         TextTextureCache::Texture texture = context.Text(face, run.text);
         if (context.HasPixels() && !texture.texture) continue;

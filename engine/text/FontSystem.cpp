@@ -45,44 +45,72 @@ void FontSystem::LoadRoles() {
         return;
     }
     for (auto& [role, list] : doc["roles"].items()) {
-        std::vector<Font*>& chain = roles_[role];
+        std::vector<ChainEntry>& chain = roles_[role];
         if (!list.is_array()) {
             Log::Error("fonts.json: role " + role + " is not a list of font files");
             continue;
         }
         for (auto& entry : list) {
-            if (!entry.is_string()) {
-                Log::Error("fonts.json: role " + role + " has an entry that is not a file name");
+            ChainEntry parsed;
+            if (entry.is_string()) {
+                parsed.file = entry.get<std::string>();
+            } else if (entry.is_object() && entry.contains("file") && entry["file"].is_string() &&
+                       entry.contains("faces") && entry["faces"].is_object()) {
+                parsed.file = entry["file"].get<std::string>();
+                for (auto& [code, face] : entry["faces"].items())
+                    if (face.is_string()) parsed.faces[code] = face.get<std::string>();
+            } else {
+                Log::Error("fonts.json: role " + role +
+                           " has an entry that is neither a file name nor {\"file\": ..., \"faces\": {...}}");
                 continue;
             }
-            chain.push_back(&FontFor(entry.get<std::string>()));
+            chain.push_back(std::move(parsed));
         }
     }
 }
 
-Font& FontSystem::FontFor(const std::string& name) {
+Font* FontSystem::FontFor(const ChainEntry& entry) {
+    std::string face;
+    if (!entry.faces.empty()) {
+        auto it = entry.faces.find(language_);
+        if (it == entry.faces.end()) it = entry.faces.find("*");
+        if (it == entry.faces.end()) return nullptr;
+        face = it->second;
+    }
     // Absolute paths name system fonts; others live in the asset folders.
-    std::string path = name;
-    if (!std::filesystem::path(name).is_absolute()) {
-        path = paths_.Resolve(name);
-        if (path.empty()) path = name;  // opening fails later, with one log line
+    std::string path = entry.file;
+    if (!std::filesystem::path(path).is_absolute()) {
+        path = paths_.Resolve(entry.file);
+        if (path.empty()) path = entry.file;  // opening fails later, with one log line
     }
     for (auto& font : fonts_)
-        if (font->Path() == path) return *font;
-    fonts_.push_back(std::make_unique<Font>(path));
-    return *fonts_.back();
+        if (font->Path() == path && font->FaceName() == face) return font.get();
+    fonts_.push_back(std::make_unique<Font>(path, face));
+    return fonts_.back().get();
+}
+
+void FontSystem::SetLanguage(std::string code) {
+    if (code == language_) return;
+    language_ = std::move(code);
+    chains_.clear();
 }
 
 const std::vector<Font*>& FontSystem::Chain(std::string_view role) {
     if (!rolesLoaded_) LoadRoles();
-    auto it = roles_.find(role);
-    if (it != roles_.end()) return it->second;
-    if (!warnedRoles_.contains(role)) {
-        warnedRoles_.emplace(role);
-        Log::Warning("unknown font role " + std::string(role) + ", using " + std::string(DEFAULT_ROLE));
+    auto entries = roles_.find(role);
+    if (entries == roles_.end()) {
+        if (!warnedRoles_.contains(role)) {
+            warnedRoles_.emplace(role);
+            Log::Warning("unknown font role " + std::string(role) + ", using " + std::string(DEFAULT_ROLE));
+        }
+        entries = roles_.find(DEFAULT_ROLE);
+        if (entries == roles_.end()) return NO_FONTS;
     }
-    it = roles_.find(DEFAULT_ROLE);
-    return it != roles_.end() ? it->second : NO_FONTS;
+    auto [chain, made] = chains_.try_emplace(entries->first);
+    if (made)
+        for (const ChainEntry& entry : entries->second)
+            if (Font* font = FontFor(entry)) chain->second.push_back(font);
+    return chain->second;
 }
 
 bool FontSystem::HasGlyph(std::string_view role, char32_t codepoint) {
@@ -121,14 +149,12 @@ TextLayout FontSystem::Layout(std::string_view role, std::string_view utf8) {
     // Cut each line into runs of characters that share the first font that has them.
     int line = 0;
     TextRun run;
-    run.font = -1;
     auto finishRun = [&] {
-        if (run.font >= 0 && !run.text.empty()) {
-            run.width = chain[run.font]->MeasureWidth(run.text);
+        if (run.font && !run.text.empty()) {
+            run.width = run.font->MeasureWidth(run.text);
             layout.runs.push_back(run);
         }
         run = TextRun{};
-        run.font = -1;
     };
     for (char32_t cp : text) {
         if (cp == '\n') {
@@ -136,13 +162,13 @@ TextLayout FontSystem::Layout(std::string_view role, std::string_view utf8) {
             ++line;
             continue;
         }
-        int chosen = -1;
-        for (size_t i = primary; i < chain.size() && chosen < 0; ++i)
-            if (chain[i]->HasGlyph(cp)) chosen = static_cast<int>(i);
-        if (chosen < 0) {
+        Font* chosen = nullptr;
+        for (size_t i = primary; i < chain.size() && !chosen; ++i)
+            if (chain[i]->HasGlyph(cp)) chosen = chain[i];
+        if (!chosen) {
             if (warnedCharacters_.insert(cp).second)
                 Log::Warning("no font of role " + std::string(role) + " has " + CodepointName(cp));
-            chosen = primary;  // draws the font's missing-glyph box
+            chosen = &main;  // draws the font's missing-glyph box
         }
         if (chosen != run.font) {
             finishRun();

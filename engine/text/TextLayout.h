@@ -7,8 +7,10 @@
 
 namespace stackora {
 
+class Font;
+
 struct TextRun {
-    int font = 0;      // index into the role's chain
+    Font* font = nullptr;  // owned by the FontSystem that laid the text out; lives as long as it
     std::string text;  // UTF-8
     float x = 0;       // left edge, from the left edge of its line
     float width = 0;

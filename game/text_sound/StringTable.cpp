@@ -32,6 +32,22 @@ const char* StringTable::Name(Language language) {
     return "eng";
 }
 
+const char* StringTable::Code(Language language) {
+    switch (language) {
+        case Language::eng: return "en";
+        case Language::rus: return "ru";
+        case Language::ch_simple: return "zh-Hans";
+        case Language::fr: return "fr";
+        case Language::de: return "de";
+        case Language::it: return "it";
+        case Language::jp: return "ja";
+        case Language::pt: return "pt";
+        case Language::es: return "es";
+        case Language::ch_traditional: return "zh-Hant";
+    }
+    return "en";
+}
+
 StringTable::StringTable() {
     AssetPaths paths;
     for (Language language : AllLanguages()) {

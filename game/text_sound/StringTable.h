@@ -18,6 +18,8 @@ public:
     static const std::vector<Language>& AllLanguages();
     // The dictionary's name ("ch_simple"), which is also its file name.
     static const char* Name(Language language);
+    // The language's code ("zh-Hans"), as --list-strings takes it and fonts pick faces by.
+    static const char* Code(Language language);
 
     const Dictionary& Of(Language language) const;
 

@@ -7,13 +7,16 @@
 namespace stackora {
 
 std::optional<Language> LanguageFromCode(const std::string& code) {
-    static const std::pair<const char*, Language> CODES[] = {
-        {"en", Language::eng}, {"ru", Language::rus}, {"zh-Hans", Language::ch_simple}, {"fr", Language::fr},
-        {"de", Language::de},  {"it", Language::it},  {"ja", Language::jp},            {"pt", Language::pt},
-        {"es", Language::es},  {"zh-Hant", Language::ch_traditional}};
-    for (const auto& [name, language] : CODES)
-        if (code == name) return language;
+    for (Language language : StringTable::AllLanguages())
+        if (code == StringTable::Code(language)) return language;
     return std::nullopt;
+}
+
+std::string JoinedLanguageCodes(const std::string& separator) {
+    std::string joined;
+    for (Language language : StringTable::AllLanguages())
+        joined += (joined.empty() ? "" : separator) + StringTable::Code(language);
+    return joined;
 }
 
 std::string StringTableJson(std::optional<Language> only) {

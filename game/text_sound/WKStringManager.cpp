@@ -1,6 +1,7 @@
 #include "game/text_sound/WKStringManager.h"
 
 #include "engine/app/Engine.h"
+#include "engine/text/FontSystem.h"
 
 namespace stackora {
 
@@ -31,6 +32,8 @@ void WKStringManager::SelectLanguage() {
     const Platform& platform = Engine::Current().GetPlatform();
     current = LanguageFor(platform.GetSystemLanguage(), platform.PreciseLocale());
     curLangDict = &StringTable::Get().Of(current);
+    // Chinese and Japanese share characters but not their forms: the fonts follow the texts.
+    Engine::Current().Fonts().SetLanguage(StringTable::Code(current));
 }
 
 std::string WKStringManager::GetString(const std::string& stringId) const {

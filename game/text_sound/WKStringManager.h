@@ -12,7 +12,8 @@ class WKStringManager {
 public:
     static WKStringManager& GetInstance();
 
-    // Chooses the language from the platform's (the engine's) language and locale.
+    // Chooses the language from the platform's (the engine's) language and locale, and
+    // has the engine's fonts take that language's faces.
     void SelectLanguage();
     // The text of a key: " " for the empty key, "[KEY]" for a key the language lacks.
     std::string GetString(const std::string& stringId) const;

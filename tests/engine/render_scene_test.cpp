@@ -139,9 +139,10 @@ TEST_F(SampleSceneTest, MixedScriptLineShowsWhole) {
     std::vector<std::string> runs;
     for (const TextRun& run : layout.runs) runs.push_back(run.text);
     EXPECT_EQ(runs, (std::vector<std::string>{"x4 ", "完美！", " Привет"}));
-    EXPECT_EQ(layout.runs[0].font, 0);
-    EXPECT_EQ(layout.runs[1].font, 2);
-    EXPECT_EQ(layout.runs[2].font, 0);
+    const std::vector<Font*>& chain = fonts.Chain("main");
+    EXPECT_EQ(layout.runs[0].font, chain[0]);
+    EXPECT_EQ(layout.runs[1].font, chain[2]);
+    EXPECT_EQ(layout.runs[2].font, chain[0]);
 
     engine.RunFrame(1.0f / 60);
     ASSERT_TRUE(engine.GetRenderer().SaveScreenshot(path));

@@ -17,6 +17,7 @@ namespace {
 
 const char* COMFORTAA = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
 const char* DROID = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
+const char* NOTO_CJK = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
 
 // An asset folder whose fonts.json is the given text.
 std::string FontsFolder(const std::string& name, const std::string& json) {
@@ -65,24 +66,26 @@ TEST(FontChainTest, EachFontAndTheWholeChainKnowTheirCharacters) {
     Engine engine(RenderConfig(VideoMode::Null));
     FontSystem& fonts = engine.Fonts();
     const std::vector<Font*>& chain = fonts.Chain("main");
-    ASSERT_EQ(chain.size(), 3u);
+    ASSERT_EQ(chain.size(), 4u);
     EXPECT_EQ(chain[0]->Path(), COMFORTAA);
-    EXPECT_EQ(chain[2]->Path(), DROID);
+    EXPECT_EQ(chain[2]->Path(), NOTO_CJK);
+    EXPECT_EQ(chain[3]->Path(), DROID);
 
     struct Case {
         char32_t cp;
-        bool display, fallback, chain;
+        bool display, cjk, chain;
     };
     const Case cases[] = {
-        {U'x', true, false, true},
-        {U'Ж', true, false, true},
+        {U'x', true, true, true},
+        {U'Ж', true, true, true},
         {U'完', false, true, true},
-        {U'€', true, false, true},
+        {U'説', false, true, true},
+        {U'€', true, true, true},
         {U'\U0001F389', false, false, false},  // no font here has emoji
     };
     for (const Case& c : cases) {
         EXPECT_EQ(chain[0]->HasGlyph(c.cp), c.display) << static_cast<unsigned>(c.cp);
-        EXPECT_EQ(chain[2]->HasGlyph(c.cp), c.fallback) << static_cast<unsigned>(c.cp);
+        EXPECT_EQ(chain[2]->HasGlyph(c.cp), c.cjk) << static_cast<unsigned>(c.cp);
         EXPECT_EQ(fonts.HasGlyph("main", c.cp), c.chain) << static_cast<unsigned>(c.cp);
     }
 
@@ -90,6 +93,72 @@ TEST(FontChainTest, EachFontAndTheWholeChainKnowTheirCharacters) {
     EXPECT_EQ(&fonts.Chain("no_such_role"), &chain);
     fonts.Chain("no_such_role");
     EXPECT_EQ(log.Count("unknown font role no_such_role"), 1);
+}
+
+TEST(FontChainTest, TheCollectionGivesEachLanguageItsOwnFace) {
+    Engine engine(RenderConfig(VideoMode::Null));
+    FontSystem& fonts = engine.Fonts();
+    struct Case {
+        const char* language;
+        const char* face;
+    };
+    const Case cases[] = {
+        {"", "Noto Sans CJK SC"},   {"ja", "Noto Sans CJK JP"}, {"zh-Hans", "Noto Sans CJK SC"},
+        {"zh-Hant", "Noto Sans CJK TC"}, {"en", "Noto Sans CJK SC"}, {"ja", "Noto Sans CJK JP"},
+    };
+    for (const Case& c : cases) {
+        fonts.SetLanguage(c.language);
+        for (const char* role : {"main", "regular"}) {
+            TextLayout layout = fonts.Layout(role, "x 直説");
+            ASSERT_EQ(layout.runs.size(), 2u) << c.language << " " << role;
+            EXPECT_EQ(layout.runs[1].text, "直説");
+            EXPECT_EQ(layout.runs[1].font->FamilyName(), c.face) << c.language << " " << role;
+        }
+    }
+}
+
+TEST(FontChainTest, AMissingCollectionOrFaceFallsBack) {
+    struct Case {
+        const char* name;
+        std::string entry;
+        const char* logged;        // once
+        const char* face;          // of the run of "直説", or its file
+    };
+    const Case cases[] = {
+        {"no_collection", R"({"file": "/nowhere/NotoSansCJK-Bold.ttc", "faces": {"ja": "Noto Sans CJK JP", "*": "Noto Sans CJK SC"}})",
+         "missing font /nowhere/NotoSansCJK-Bold.ttc", DROID},
+        {"no_such_face", std::string(R"({"file": ")") + NOTO_CJK + R"(", "faces": {"ja": "Noto Sans CJK XX"}})",
+         "has no face \"Noto Sans CJK XX\"; using its first face", "Noto Sans CJK JP"},
+    };
+    for (const Case& c : cases) {
+        std::string dir = FontsFolder(c.name, std::string(R"({"roles": {"main": [")") + COMFORTAA + "\", " + c.entry +
+                                                  ", \"" + DROID + "\"]}}");
+        EngineConfig config = RenderConfig(VideoMode::Offscreen);
+        config.assetDirs.insert(config.assetDirs.begin(), dir);
+        LogCapture log;
+        Engine engine(config);
+        engine.Fonts().SetLanguage("ja");
+        AddCamera(engine.GetScene(), "camera", Camera::ALL_LAYERS, 0);
+        TextLabel* label = AddLabel(engine.GetScene(), "x 直説", 100);
+        engine.RunFrame(1.0f / 60);
+        engine.RunFrame(1.0f / 60);
+        ASSERT_EQ(label->GetLayout().runs.size(), 2u) << c.name;
+        Font& font = *label->GetLayout().runs[1].font;
+        EXPECT_TRUE(font.Path() == c.face || font.FamilyName() == c.face) << c.name << ": " << font.Path();
+        EXPECT_EQ(log.Count(c.logged), 1) << c.name << "\n" << log.Joined();
+        EXPECT_EQ(engine.GetRenderer().LastFrame().drawCalls, 2) << c.name;
+    }
+
+    // A collection with no face for the language and no "*" face is left out.
+    std::string dir = FontsFolder("no_face_for_language", std::string(R"({"roles": {"main": [")") + COMFORTAA +
+                                                               R"(", {"file": ")" + NOTO_CJK +
+                                                               R"(", "faces": {"ja": "Noto Sans CJK JP"}}]}})");
+    EngineConfig config = RenderConfig(VideoMode::Null);
+    config.assetDirs.insert(config.assetDirs.begin(), dir);
+    Engine engine(config);
+    EXPECT_EQ(engine.Fonts().Chain("main").size(), 1u);
+    engine.Fonts().SetLanguage("ja");
+    EXPECT_EQ(engine.Fonts().Chain("main").size(), 2u);
 }
 
 TEST(TextMeasureTest, PreferredWidthIsTheSameWithAndWithoutPixels) {
@@ -162,7 +231,7 @@ TEST(FontChainTest, MissingFontFileIsSkipped) {
     engine.RunFrame(1.0f / 60);
     EXPECT_EQ(log.Count("missing font fonts/not_here.ttf"), 1);
     EXPECT_TRUE(label->GetLayout().drawable);
-    EXPECT_EQ(label->GetLayout().runs.at(0).font, 1);
+    EXPECT_EQ(label->GetLayout().runs.at(0).font->Path(), COMFORTAA);
     EXPECT_EQ(engine.GetRenderer().LastFrame().drawCalls, 1);
 }
 

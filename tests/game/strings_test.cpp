@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/TextLabel.h"
+#include "engine/text/Font.h"
 #include "engine/text/FontSystem.h"
 #include "game/text_sound/StringTable.h"
 #include "game/text_sound/Strings.h"
@@ -64,22 +65,45 @@ TEST(StringTable, FrenchPutsANoBreakSpaceBeforeExclamationAndQuestionMarks) {
 
 TEST(StringTable, TheFixedRowsStandAsWritten) {
     const auto& table = StringTable::Get();
-    EXPECT_EQ(table.Of(Language::ch_traditional).at("TAP_TO_PLAY"), "點一下以開始玩");
-    EXPECT_EQ(table.Of(Language::fr).at("PERFECT_2"), "Parfait\u00A0!");
-    EXPECT_EQ(table.Of(Language::es).at("PERFECT_2"), "¡Perfecto!");
-    EXPECT_EQ(table.Of(Language::ch_simple).at("CHALLENGE_REACH_GOAL"), "高度达到%");
-    EXPECT_EQ(table.Of(Language::de).at("RATE_YES"), "%@ bewerten");
-    EXPECT_EQ(table.Of(Language::rus).at("DAILY_REWARD"), "ЕЖЕДНЕВНАЯ НАГРАДА");
-    for (Language language : StringTable::AllLanguages()) {
-        if (language == Language::rus) continue;
-        EXPECT_EQ(table.Of(language).at("DAILY_REWARD"), "DAILY REWARD");
-        EXPECT_EQ(table.Of(language).at("COINS_SHOP_HEADER"), "STARS");
-        if (language != Language::eng) {
-            EXPECT_EQ(table.Of(language).at("REWARD"), "");
+    // In table order: eng rus ch_simple fr de it jp pt es ch_traditional.
+    struct Row {
+        const char* key;
+        std::vector<std::string> texts;
+    };
+    const Row rows[] = {
+        {"TAP_TO_PLAY", {"Tap to play", "Коснитесь, чтобы играть", "点击开始游戏", "Tapoter pour jouer", "Tippen zum Spielen",
+                         "Tocca per giocare", "タップしてプレイします", "Toca para jogar", "Toca para jugar", "點一下以開始玩"}},
+        {"PERFECT_2", {"Perfect!", "Отлично!", "完美！", "Parfait\u00A0!", "Perfekt!", "Perfetto!", "パーフェクト！",
+                       "Perfeito!", "¡Perfecto!", "完美！"}},
+        {"CHALLENGE_REACH_GOAL", {"Reach the height of %.", "Достигните высоты %.", "高度达到%", "Atteint la hauteur de %.",
+                                  "Erreiche eine Höhe von %.", "Raggiungi l'altezza di %.", "高さ%に達する。",
+                                  "Chega a uma altura de %.", "Alcanza la altura de %.", "達到%的高度"}},
+        {"SHARE_NEW_BEST_MESSAGE",
+         {"I just scored % points in #Stackora!", "Я набрал % очков в #Stackora!", "我刚刚在#Stackora中获得了高分%！",
+          "Je viens de marquer % points dans #Stackora\u00A0!", "Ich habe gerade % Punkte in #Stackora erreicht!",
+          "Ho appena messo a segno % punti in #Stackora!", "たった今、#Stackoraで%ポイントをスコアしました！",
+          "Marquei % pontos no #Stackora!", "¡Acabo de lograr % puntos en #Stackora!", "我剛剛在 #Stackora 獲得 % 分！"}},
+        {"RATE_YES", {"Rate %@", "Оценить %@", "评价%@", "Donne une note à %@", "%@ bewerten", "Valuta %@", "%@を評価する",
+                      "Avalia o %@", "Califica a %@", "給予%@評價"}},
+        {"DAILY_REWARD", {"DAILY REWARD", "ЕЖЕДНЕВНАЯ НАГРАДА", "DAILY REWARD", "DAILY REWARD", "DAILY REWARD",
+                          "DAILY REWARD", "DAILY REWARD", "DAILY REWARD", "DAILY REWARD", "DAILY REWARD"}},
+        {"REWARD", {"Reward", "Награда", "", "", "", "", "", "", "", ""}},
+    };
+    const auto& languages = StringTable::AllLanguages();
+    for (const Row& row : rows)
+        for (size_t i = 0; i < languages.size(); ++i)
+            EXPECT_EQ(table.Of(languages[i]).at(row.key), row.texts.at(i)) << row.key << " " << StringTable::Name(languages[i]);
+    for (Language language : languages) {
+        if (language != Language::rus) {
+            EXPECT_EQ(table.Of(language).at("COINS_SHOP_HEADER"), "STARS");
+            EXPECT_EQ(table.Of(language).at("NEXT_DAILY_REWARD"), "next reward in:");
         }
     }
-    for (Language language : {Language::ch_simple, Language::ch_traditional, Language::jp, Language::fr})
+    for (Language language : {Language::ch_simple, Language::ch_traditional, Language::jp}) {
+        EXPECT_EQ(table.Of(language).at("DAY"), "day");
         EXPECT_EQ(table.Of(language).at("BOOSTERS_SHOP_HEADER"), "BOOSTERS");
+    }
+    EXPECT_EQ(table.Of(Language::fr).at("BOOSTERS_SHOP_HEADER"), "BOOSTERS");
 }
 
 TEST(StringLookup, EmptyMissingAndEmptyTexts) {
@@ -121,11 +145,88 @@ TEST(StringLookup, TheLanguageComesFromTheDeviceAndBrazilAlwaysGetsPortuguese) {
                                            {SystemLanguage::Other, "nl_NL", Language::eng},
                                            {SystemLanguage::Unknown, "", Language::eng}})
         EXPECT_EQ(WKStringManager::LanguageFor(c.language, c.locale), c.expected) << c.locale;
-    // And from the platform's reading of a locale text, as --lang passes it.
-    for (const char* code : {"pt_BR", "pt-BR"})
-        EXPECT_EQ(WKStringManager::LanguageFor(Platform::LanguageFromLocale(code), Platform::PreciseLocaleFrom(code)),
-                  Language::pt);
-    EXPECT_EQ(WKStringManager::LanguageFor(Platform::LanguageFromLocale("zh-Hant"), "zh_Hant"), Language::ch_traditional);
+}
+
+TEST(StringLookup, ALocaleIdentifierChoosesTheLanguageAndItsFontFaces) {
+    struct Case {
+        const char* locale;  // as the device or --lang gives it
+        Language language;
+        const char* face;  // the face that draws 直
+    };
+    const Case cases[] = {
+        {"pt_BR", Language::pt, "Noto Sans CJK SC"},
+        {"pt-BR", Language::pt, "Noto Sans CJK SC"},
+        {"pt_PT", Language::pt, "Noto Sans CJK SC"},
+        {"ko", Language::eng, "Noto Sans CJK SC"},
+        {"ko_KR", Language::eng, "Noto Sans CJK SC"},
+        {"nl", Language::eng, "Noto Sans CJK SC"},
+        {"en-US", Language::eng, "Noto Sans CJK SC"},
+        {"de_DE@euro", Language::de, "Noto Sans CJK SC"},
+        {"fr_CA.UTF-8", Language::fr, "Noto Sans CJK SC"},
+        {"es-419", Language::es, "Noto Sans CJK SC"},
+        {"ru", Language::rus, "Noto Sans CJK SC"},
+        {"it_IT", Language::it, "Noto Sans CJK SC"},
+        {"ja", Language::jp, "Noto Sans CJK JP"},
+        {"ja_JP", Language::jp, "Noto Sans CJK JP"},
+        {"zh_CN", Language::ch_simple, "Noto Sans CJK SC"},
+        {"zh-Hans", Language::ch_simple, "Noto Sans CJK SC"},
+        {"zh_TW", Language::ch_traditional, "Noto Sans CJK TC"},
+        {"zh-HK", Language::ch_traditional, "Noto Sans CJK TC"},
+        {"zh-Hant-HK", Language::ch_traditional, "Noto Sans CJK TC"},
+        {"zh-Hans-HK", Language::ch_simple, "Noto Sans CJK SC"},  // the script decides
+        {"zh", Language::eng, "Noto Sans CJK SC"},                 // Chinese, but which?
+    };
+    for (const Case& c : cases) {
+        EngineConfig config;
+        config.languageOverride = c.locale;
+        Engine engine(config);
+        WKStringManager manager;
+        manager.SelectLanguage();
+        EXPECT_EQ(StringTable::Name(manager.CurrentLanguage()), std::string(StringTable::Name(c.language))) << c.locale;
+        TextLayout layout = engine.Fonts().Layout("main", "直");
+        ASSERT_EQ(layout.runs.size(), 1u) << c.locale;
+        EXPECT_EQ(layout.runs[0].font->FamilyName(), c.face) << c.locale;
+    }
+}
+
+TEST(StringTable, NativeSpeakersFixesStand) {
+    const auto& table = StringTable::Get();
+    struct Row {
+        Language language;
+        const char* key;
+        const char* text;
+    };
+    const Row rows[] = {
+        {Language::pt, Strings::SETTINGS, "CONFIGURAÇÕES"},
+        {Language::pt, Strings::QUIT, "Tem certeza de que quer sair?"},
+        {Language::pt, Strings::CHALLENGE_CONDITION_PERFECT_LANDINGS, "- Faz pelo menos % aterrissagens perfeitas."},
+        {Language::de, Strings::SPECIAL_CHALLENGES, "speziell"},
+        {Language::de, Strings::TRY_CHALLENGES, "HERAUSFORDERUNGEN AUSPROBIEREN"},
+        {Language::jp, Strings::SHAPES, "ブロック"},
+        {Language::jp, Strings::TAP_TO_CONTINUE, "タップして続ける"},
+        {Language::jp, Strings::TAP_TO_RESTART, "タップでリスタート"},
+        {Language::jp, Strings::CHALLENGE_CONDITION_MIN_FIGURES, "- ブロックを%個以上使う。"},
+        {Language::jp, Strings::CHARACTER_CHALLENGE_CHALLENGES, "チャレンジを%個クリアする。"},
+        {Language::jp, Strings::CHARACTER_CHALLENGE_UPGRADES, "アップグレードを%個購入する。"},
+    };
+    for (const Row& row : rows) EXPECT_EQ(table.Of(row.language).at(row.key), row.text) << row.key;
+
+    // Words a player of that language would stumble over, in any text. Brazilian
+    // Portuguese, whose devices all get the Portuguese table, has none of the forms only
+    // Portugal uses.
+    struct Avoided {
+        Language language;
+        std::vector<std::string> words;
+    };
+    const Avoided avoided[] = {
+        {Language::pt, {"aterragem", "aterragens", "DEFINIÇÕES", "Tens ", "queres", "Gostas", "gostas", "importas",
+                        "-nos", "falhado", "POTENCIADORES", "oportunidade", "ecrã", "telemóvel"}},
+        {Language::jp, {"シェイプ", "%回クリア", "%回購入"}},
+    };
+    for (const Avoided& a : avoided)
+        for (const auto& [key, text] : table.Of(a.language))
+            for (const std::string& word : a.words)
+                EXPECT_EQ(text.find(word), std::string::npos) << StringTable::Name(a.language) << " " << key << ": " << text;
 }
 
 TEST(StringFonts, OurFontsHaveEveryCharacterOfEveryLanguage) {
