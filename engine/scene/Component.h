@@ -30,6 +30,7 @@ public:
     void SetEnabled(bool enabled);
     // Enabled, on an object that is active in the hierarchy, and not being destroyed.
     bool IsActiveAndEnabled() const;
+    // Destroyed itself, or its object is being destroyed; true until it is freed.
     bool IsBeingDestroyed() const { return beingDestroyed_; }
 
     // Lifecycle hooks, called by the scene.
@@ -67,6 +68,8 @@ private:
     SceneObject* owner_ = nullptr;
     bool enabled_ = true;
     bool beingDestroyed_ = false;
+    bool destroyCalled_ = false;  // Destroy named this component, not only its object
+    bool destroyHooksRun_ = false;
     bool started_ = false;
     bool awoken_ = false;
     bool enabledCallbackState_ = false;  // whether OnEnable ran last (and OnDisable not since)
