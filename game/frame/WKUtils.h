@@ -18,10 +18,13 @@ class WKGameState;
 
 class WKUtils {
 public:
-    // A new object from "prefabs/" + name, at the origin, under the top state's root
-    // (or under `state`'s own object); null with a log line when it can't be made.
+    // A new object from "prefabs/" + name, at the world origin, unturned, under the top
+    // state's root (or under `state`'s own object, or `parent`), whose render layer its
+    // objects take unless they set their own; null with a log line when it can't be made.
+    // The scene owns the object: the pointer is good until it is destroyed.
     static SceneObject* CreateResource(const std::string& name);
     static SceneObject* CreateResource(const std::string& name, WKGameState* state);
+    static SceneObject* CreateResource(const std::string& name, Transform& parent);
     // The same for "prefabs/sprites/" + name, returning its sprite.
     static SpriteRenderer* CreateSprite(const std::string& name);
     static SpriteRenderer* CreateSprite(const std::string& name, WKGameState* state);
