@@ -19,7 +19,6 @@ class Component : public Lifetime {
 public:
     Component() = default;
     ~Component() override = default;
-    Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
     SceneObject& Object() const { return *owner_; }
@@ -59,6 +58,14 @@ public:
     uint8_t Role() const { return role_; }
 
 protected:
+    // For copies of objects (ObjectCopy.h): a copy keeps the settings of the original
+    // but none of its place in a scene. A class whose members can't be copied one by
+    // one (a physics body, a playing voice) defines its own copy constructor, or
+    // deletes it to refuse copies.
+    Component(const Component& other)
+        : Lifetime(other), enabled_(other.enabled_), listensToTransform_(other.listensToTransform_),
+          role_(other.role_) {}
+
     void ListenToTransform() { listensToTransform_ = true; }
     void SetRole(uint8_t role) { role_ = role; }
 

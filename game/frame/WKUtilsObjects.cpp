@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
+#include "engine/resources/ObjectCopy.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "game/frame/WKStateManager.h"
@@ -63,6 +64,16 @@ SceneObject* WKUtils::CreateResource(const std::string& name, WKGameState* state
 
 SceneObject* WKUtils::CreateResource(const std::string& name, Transform& parent) {
     return Instantiate(name, &parent.Object());
+}
+
+SceneObject* WKUtils::CloneObject(const SceneObject* source) {
+    if (!source) {
+        Log::Error("can't create object (none): there is no object to copy");
+        return nullptr;
+    }
+    SceneObject* copy = CopyObject(*source, TopStateRoot());
+    copy->transform.SetRotation(source->transform.GetRotation());
+    return copy;
 }
 
 SpriteRenderer* WKUtils::CreateSprite(const std::string& name) { return SpriteOf(CreateResource("sprites/" + name), name); }

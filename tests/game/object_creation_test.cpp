@@ -99,4 +99,31 @@ TEST_F(ObjectCreationTest, ObjectsThatCantBeMadeAreLoggedAndNone) {
     }
 }
 
+TEST_F(ObjectCreationTest, CloneObjectCopiesUnderTheTopStatesRoot) {
+    SceneObject* holder = MakeHolder();
+    SceneObject* source = WKUtils::CreateResource("frame/badge", holder->transform);
+    ASSERT_NE(source, nullptr);
+    source->transform.SetLocalPosition({-40, 25, 0.5f});
+    source->transform.SetLocalScale({0.5f, 0.75f, 1});
+    source->transform.SetLocalRotation(15);  // 45 in the world, under the holder
+    source->FindChild("picture")->GetComponent<SpriteRenderer>()->SetColor({1, 0, 0, 0.5f});
+
+    SceneObject* copy = WKUtils::CloneObject(source);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Parent(), Play().GetRoot());
+    EXPECT_EQ(copy->Name(), "badge");
+    EXPECT_EQ(copy->transform.GetLocalPosition(), Vec3(-40, 25, 0.5f));
+    EXPECT_EQ(copy->transform.GetLocalScale(), Vec3(0.5f, 0.75f, 1));
+    EXPECT_NEAR(copy->transform.GetRotation(), 45, 1e-4);
+    ExpectLayers(*copy, PLAY_LAYER);  // the layers are copied, not taken from the new parent
+    SceneObject* picture = copy->FindChild("picture");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->GetComponent<SpriteRenderer>()->GetColor(), Color(1, 0, 0, 0.5f));
+    EXPECT_NE(picture, source->FindChild("picture"));
+
+    LogCapture log;
+    EXPECT_EQ(WKUtils::CloneObject(nullptr), nullptr);
+    EXPECT_EQ(log.Count("can't create object "), 1) << log.Joined();
+}
+
 }  // namespace
