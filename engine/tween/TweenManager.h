@@ -33,13 +33,13 @@ public:
     // capture the target by reference: they are only called while it is alive.
     template <TweenValue T>
     TweenHandle To(Transform& target, std::type_identity_t<typename ValueTween<T>::Getter> get,
-              std::type_identity_t<typename ValueTween<T>::Setter> set, T end, float duration) {
+                   std::type_identity_t<typename ValueTween<T>::Setter> set, T end, float duration) {
         return Add(std::make_unique<ValueTween<T>>(&target, target.Object(), nullptr, std::move(get),
                                                    std::move(set), end, duration));
     }
     template <TweenValue T>
     TweenHandle To(Component& target, std::type_identity_t<typename ValueTween<T>::Getter> get,
-              std::type_identity_t<typename ValueTween<T>::Setter> set, T end, float duration) {
+                   std::type_identity_t<typename ValueTween<T>::Setter> set, T end, float duration) {
         return Add(std::make_unique<ValueTween<T>>(&target, target.Object(), &target, std::move(get),
                                                    std::move(set), end, duration));
     }
@@ -47,7 +47,8 @@ public:
     // To(sprite, &SpriteRenderer::GetColor, &SpriteRenderer::SetColor, Color::White(), 0.3f).
     template <class C, class G, class S, TweenValue T, class Arg>
         requires std::derived_from<C, Component> && std::derived_from<C, G> && std::derived_from<C, S>
-    TweenHandle To(C& target, T (G::*get)() const, void (S::*set)(Arg), std::type_identity_t<T> end, float duration) {
+    TweenHandle To(C& target, T (G::*get)() const, void (S::*set)(Arg), std::type_identity_t<T> end,
+                   float duration) {
         return To<T>(
             static_cast<Component&>(target), [&target, get] { return (target.*get)(); },
             [&target, set](T value) { (target.*set)(value); }, end, duration);
