@@ -12,6 +12,11 @@ namespace stackora {
 
 class AudioSource : public Component {
 public:
+    AudioSource() = default;
+    // A copy has the clip and settings of the original, silent until played.
+    AudioSource(const AudioSource& other)
+        : Component(other), clip_(other.clip_), volume_(other.volume_), loop_(other.loop_) {}
+
     // A new clip stops what the old one was playing.
     void SetClip(std::shared_ptr<const AudioClip> clip);
     const std::shared_ptr<const AudioClip>& Clip() const { return clip_; }

@@ -27,6 +27,9 @@ class Collider2D : public Component {
 public:
     Collider2D() { ListenToTransform(); }
     ~Collider2D() override;
+    // A copy has the settings of the original and, once enabled, fixtures of its own.
+    Collider2D(const Collider2D& other)
+        : Component(other), isTrigger_(other.isTrigger_), material_(other.material_) {}
 
     // A trigger (sensor) reports OnTriggerEnter and pushes nothing.
     bool IsTrigger() const { return isTrigger_; }

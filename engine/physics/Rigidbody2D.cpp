@@ -28,6 +28,12 @@ bool IsFinite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 }  // namespace
 
+Rigidbody2D::Rigidbody2D(const Rigidbody2D& other)
+    : Component(other), type_(other.type_), simulated_(other.simulated_), velocity_(other.GetVelocity()),
+      angularVelocity_(other.GetAngularVelocity()), linearDrag_(other.linearDrag_), angularDrag_(other.angularDrag_),
+      gravityScale_(other.gravityScale_), freezeRotation_(other.freezeRotation_), mass_(other.mass_),
+      material_(other.material_) {}
+
 Rigidbody2D::~Rigidbody2D() {
     // OnDestroy has normally done this; not when the component was never woken.
     if (body_) {

@@ -27,6 +27,8 @@ STACKORA_ENUM(RigidbodyType2D, {"dynamic", RigidbodyType2D::Dynamic}, {"kinemati
 class Rigidbody2D : public Component {
 public:
     Rigidbody2D() { ListenToTransform(); }
+    // A copy has the settings and the motion of the original, and a Box2D body of its own.
+    Rigidbody2D(const Rigidbody2D& other);
     ~Rigidbody2D() override;
 
     RigidbodyType2D GetBodyType() const { return type_; }

@@ -13,11 +13,17 @@ const ComponentType* ComponentType::Base() const {
 }
 
 const FieldInfo* ComponentType::FindField(std::string_view fieldName) const {
+    const FieldInfo* found = nullptr;
+    ForEachField([&](const FieldInfo& field) {
+        if (!found && field.name == fieldName) found = &field;
+    });
+    return found;
+}
+
+void ComponentType::ForEachField(const std::function<void(const FieldInfo&)>& visit) const {
     const ComponentType* type = this;
     for (int depth = 0; type && depth < MAX_BASE_DEPTH; ++depth, type = type->Base())
-        for (const FieldInfo& field : type->fields)
-            if (field.name == fieldName) return &field;
-    return nullptr;
+        for (const FieldInfo& field : type->fields) visit(field);
 }
 
 ComponentRegistry& ComponentRegistry::Global() {

@@ -8,6 +8,11 @@
 //
 // The base is the nearest registered base class (or Component); its fields are
 // fillable on the derived type too.
+//
+// Copies of objects (ObjectCopy.h) copy a registered component with its class's copy
+// constructor whenever the class has one. A class that holds what must not be
+// shared defines its own or deletes it; so does one whose members only look
+// copyable (a vector of unique_ptr fails to compile here otherwise).
 
 #include <functional>
 #include <memory>
@@ -18,6 +23,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/resources/CopyTargets.h"
 #include "engine/resources/FieldTraits.h"
 #include "engine/scene/Component.h"
 
@@ -27,6 +33,8 @@ struct FieldInfo {
     std::string name;
     // Reads `value` into the field of `component`; false when refused (see FieldContext::Fail).
     std::function<bool(Component& component, const Json& value, FieldContext& context)> read;
+    // For reference fields: points the field of a copied component at the copies of its targets.
+    std::function<void(Component& copy, const CopyTargets& targets)> retarget = {};
 };
 
 class ComponentType {
@@ -35,6 +43,8 @@ public:
     std::type_index type = typeid(void);
     std::optional<std::type_index> base;  // resolved when asked, so registration order does not matter
     std::function<std::unique_ptr<Component>()> create;  // empty for abstract classes
+    // A copy of a component of exactly this class; empty when the class can't be copied.
+    std::function<std::unique_ptr<Component>(const Component&)> copy;
     std::function<bool(const Component&)> isInstance;    // this type or derived from it
     uint8_t hooks = 0;
     std::vector<FieldInfo> fields;
@@ -42,6 +52,8 @@ public:
     const ComponentType* Base() const;
     // A field of this type or of one of its registered bases.
     const FieldInfo* FindField(std::string_view fieldName) const;
+    // Every field of this type, then those of its registered bases.
+    void ForEachField(const std::function<void(const FieldInfo&)>& visit) const;
 };
 
 class ComponentRegistry {
@@ -63,9 +75,14 @@ private:
 template <class Self, class Owner, class Member>
 FieldInfo MakeField(const char* name, Member Owner::*member) {
     static_assert(Bindable<Member>, "no FieldTraits<> for this field's type: specialise it to make the field fillable");
-    return {name, [member](Component& component, const Json& value, FieldContext& context) {
-                return FieldTraits<Member>::Read(value, static_cast<Self&>(component).*member, context);
-            }};
+    FieldInfo field{name, [member](Component& component, const Json& value, FieldContext& context) {
+                        return FieldTraits<Member>::Read(value, static_cast<Self&>(component).*member, context);
+                    }};
+    if constexpr (requires(Member& m, const CopyTargets& targets) { targets.Retarget(m); })
+        field.retarget = [member](Component& copy, const CopyTargets& targets) {
+            targets.Retarget(static_cast<Self&>(copy).*member);
+        };
+    return field;
 }
 
 // A value handed to one of Self's setters (for classes that keep their state private).
@@ -91,6 +108,10 @@ ComponentType DescribeComponent(const char* name, std::vector<FieldInfo> fields)
     if constexpr (!std::is_same_v<Base, Component>) type.base = typeid(Base);
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
         type.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+    if constexpr (!std::is_abstract_v<T> && std::is_copy_constructible_v<T>)
+        type.copy = [](const Component& original) {
+            return std::unique_ptr<Component>(std::make_unique<T>(static_cast<const T&>(original)));
+        };
     type.isInstance = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
     type.hooks = HooksOf<T>();
     type.fields = std::move(fields);

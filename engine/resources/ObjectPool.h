@@ -23,6 +23,10 @@ public:
 
 class ObjectPool : public Component {
 public:
+    ObjectPool() = default;
+    // Two pools would hand out the same objects.
+    ObjectPool(const ObjectPool&) = delete;
+
     // An active copy of "prefabs/NAME"; null (with a log line) when the prefab can't be made.
     SceneObject* Spawn(const std::string& name);
     void Despawn(SceneObject* object);

@@ -63,33 +63,44 @@ std::shared_ptr<const nlohmann::json> Resources::LoadJson(std::string_view path,
     }
 }
 
-std::shared_ptr<const nlohmann::json> Resources::LoadPrefab(std::string_view name, std::string& error) {
+std::shared_ptr<const nlohmann::json> Resources::LoadPrefab(std::string_view name, std::string& error,
+                                                            Failure* failure) {
     std::string file = std::string(PREFABS) + std::string(name) + ".json";
-    if (auto it = cache_.find(file); it != cache_.end()) return it->second;
-    if (name.starts_with(SPRITES) && name.size() > SPRITES.size() && StaysInside(name) &&
-        paths_.Resolve(file).empty()) {
+    std::shared_ptr<const nlohmann::json> description;
+    if (auto it = cache_.find(file); it != cache_.end()) {
+        description = it->second;
+    } else if (name.starts_with(SPRITES) && name.size() > SPRITES.size() && StaysInside(name) &&
+               paths_.Resolve(file).empty()) {
         std::string picture(name.substr(SPRITES.size()));
         nlohmann::json sprite = {{"name", PrefabBuilder::NameOf(picture)}, {"sprite", {{SPRITE_PICTURE_FIELD, picture}}}};
-        auto made = std::make_shared<const nlohmann::json>(std::move(sprite));
-        cache_[file] = made;
-        return made;
+        description = std::make_shared<const nlohmann::json>(std::move(sprite));
+        cache_[file] = description;
+    } else {
+        description = LoadJson(file, error);
     }
-    auto description = LoadJson(file, error);
-    if (description && !description->is_object()) {
+    if (!description) {
+        if (failure) *failure = Failure::NotFound;
+        return nullptr;
+    }
+    // Checked on every load: the JSON cache keeps what the file holds, object or not.
+    if (!description->is_object()) {
+        if (failure) *failure = Failure::NotAnObject;
         error = file + ": a prefab is one JSON object { ... }";
         return nullptr;
     }
     return description;
 }
 
-SceneObject* Resources::TryInstantiate(std::string_view path, SceneObject* parent, std::string& error) {
+SceneObject* Resources::TryInstantiate(std::string_view path, SceneObject* parent, std::string& error,
+                                       Failure* failure) {
     if (!path.starts_with(PREFABS)) {
+        if (failure) *failure = Failure::NotFound;
         error = "can't instantiate \"" + std::string(path) + "\": prefab paths start with \"prefabs/\"";
         return nullptr;
     }
     std::string_view name = path.substr(PREFABS.size());
     std::string why;
-    auto description = LoadPrefab(name, why);
+    auto description = LoadPrefab(name, why, failure);
     if (!description) {
         error = "can't load prefab " + std::string(path) + ": " + why;
         return nullptr;

@@ -33,12 +33,17 @@ public:
     // prefab can't be loaded; a bad part of a prefab is logged and left out.
     SceneObject* Instantiate(std::string_view path, SceneObject* parent = nullptr);
     SceneObject* Instantiate(const PrefabRef& prefab, SceneObject* parent = nullptr);
-    // As Instantiate, but a prefab that can't be loaded is told in `error`
-    // instead of the log, for callers that word their own line.
-    SceneObject* TryInstantiate(std::string_view path, SceneObject* parent, std::string& error);
+    // Why TryInstantiate made nothing: no such prefab (or it can't be read), or a
+    // resource that is there but describes no object.
+    enum class Failure { NotFound, NotAnObject };
+    // As Instantiate, but a prefab that can't be loaded is told in `error` (and, when
+    // asked, `failure`) instead of the log, for callers that word their own lines.
+    SceneObject* TryInstantiate(std::string_view path, SceneObject* parent, std::string& error,
+                                Failure* failure = nullptr);
 
     // The description of the prefab NAME (under prefabs/, without ".json"), or null with `error`.
-    std::shared_ptr<const nlohmann::json> LoadPrefab(std::string_view name, std::string& error);
+    std::shared_ptr<const nlohmann::json> LoadPrefab(std::string_view name, std::string& error,
+                                                     Failure* failure = nullptr);
     // Any JSON file of the asset folders, e.g. "materials/ice.json"; null with `error`.
     std::shared_ptr<const nlohmann::json> LoadJson(std::string_view path, std::string& error);
 

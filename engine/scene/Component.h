@@ -19,7 +19,6 @@ class Component : public Lifetime {
 public:
     Component() = default;
     ~Component() override = default;
-    Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
     SceneObject& Object() const { return *owner_; }
@@ -30,6 +29,7 @@ public:
     void SetEnabled(bool enabled);
     // Enabled, on an object that is active in the hierarchy, and not being destroyed.
     bool IsActiveAndEnabled() const;
+    // Destroyed itself, or its object is being destroyed; true until it is freed.
     bool IsBeingDestroyed() const { return beingDestroyed_; }
 
     // Lifecycle hooks, called by the scene.
@@ -58,6 +58,14 @@ public:
     uint8_t Role() const { return role_; }
 
 protected:
+    // For copies of objects (ObjectCopy.h): a copy keeps the settings of the original
+    // but none of its place in a scene. A class whose members can't be copied one by
+    // one (a physics body, a playing voice) defines its own copy constructor, or
+    // deletes it to refuse copies.
+    Component(const Component& other)
+        : Lifetime(other), enabled_(other.enabled_), listensToTransform_(other.listensToTransform_),
+          role_(other.role_) {}
+
     void ListenToTransform() { listensToTransform_ = true; }
     void SetRole(uint8_t role) { role_ = role; }
 
@@ -67,6 +75,8 @@ private:
     SceneObject* owner_ = nullptr;
     bool enabled_ = true;
     bool beingDestroyed_ = false;
+    bool destroyCalled_ = false;  // Destroy named this component, not only its object
+    bool destroyHooksRun_ = false;
     bool started_ = false;
     bool awoken_ = false;
     bool enabledCallbackState_ = false;  // whether OnEnable ran last (and OnDisable not since)

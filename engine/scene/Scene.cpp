@@ -30,6 +30,7 @@ SceneObject* Scene::CreateObject(std::string name, SceneObject* parent) {
     SceneObject* raw = object.get();
     raw->parent_ = parent;
     raw->activeInHierarchy_ = parent ? parent->activeInHierarchy_ : true;
+    raw->beingDestroyed_ = parent && parent->beingDestroyed_;  // goes with a destroyed parent
     ContainerOf(parent).push_back(std::move(object));
     StructureChanged();
     return raw;
@@ -66,6 +67,18 @@ void Scene::Reparent(SceneObject& object, SceneObject* newParent) {
     ContainerOf(newParent).push_back(std::move(owned));
     StructureChanged();
     object.UpdateActiveInHierarchy(newParent ? newParent->activeInHierarchy_ : true);
+    MarkDestroyed(object, newParent && newParent->beingDestroyed_);
+}
+
+void Scene::MarkDestroyed(SceneObject& object, bool ancestorDestroyed) {
+    // Moved under a destroyed object it goes with it (it is freed with it); moved out,
+    // it lives on unless Destroy named it or its component.
+    bool destroyed = object.destroyCalled_ || ancestorDestroyed;
+    if (destroyed == object.beingDestroyed_) return;  // the marks below follow from this one
+    object.beingDestroyed_ = destroyed;
+    if (destroyed) hooksNeedCleanup_ = true;
+    for (auto& c : object.components_) c->beingDestroyed_ = c->destroyCalled_ || object.beingDestroyed_;
+    for (auto& child : object.children_) MarkDestroyed(*child, object.beingDestroyed_);
 }
 
 void Scene::MoveSibling(SceneObject& object, int index) {
@@ -126,14 +139,16 @@ void Scene::RunPendingStarts() {
     for (size_t i = 0; i < pendingStarts_.size(); ++i) {
         Ref<Component> ref = pendingStarts_[i];
         Component* c = ref.Get();
-        if (!c || c->beingDestroyed_ || c->started_) continue;
+        if (!c || c->started_) continue;
+        // Kept while being destroyed too: moved out from under a destroyed parent, it lives on.
         if (!c->awoken_ || !c->IsActiveAndEnabled()) {
             pendingStarts_[kept++] = ref;
             continue;
         }
         c->started_ = true;
         c->Start();
-        if (!c->beingDestroyed_) RegisterHooks(*c);
+        // Even when Start destroyed it: the flush unregisters it, unless it is moved out first.
+        RegisterHooks(*c);
     }
     pendingStarts_.resize(kept);
 }
@@ -163,35 +178,37 @@ void Scene::RunLateUpdate(float dt) {
 }
 
 void Scene::Destroy(SceneObject* object) {
-    if (!object || object->beingDestroyed_) return;
-    std::function<void(SceneObject&)> mark = [&](SceneObject& o) {
-        o.beingDestroyed_ = true;
-        for (auto& c : o.components_) c->beingDestroyed_ = true;
-        for (auto& child : o.children_) mark(*child);
-    };
-    mark(*object);
+    // Queued even under a destroyed ancestor: should it be moved out, it still goes.
+    if (!object || object->destroyCalled_) return;
+    object->destroyCalled_ = true;
+    MarkDestroyed(*object, object->parent_ && object->parent_->beingDestroyed_);
     destroyQueue_.push_back(Ref<SceneObject>(object));
-    hooksNeedCleanup_ = true;
     StructureChanged();
 }
 
 void Scene::Destroy(Component* component) {
-    if (!component || component->beingDestroyed_) return;
+    if (!component || component->destroyCalled_) return;
+    component->destroyCalled_ = true;
     component->beingDestroyed_ = true;
     componentDestroyQueue_.push_back(Ref<Component>(component));
     hooksNeedCleanup_ = true;
     StructureChanged();
 }
 
-void Scene::CallDestroyHooks(SceneObject& object) {
-    for (size_t i = 0; i < object.components_.size(); ++i) {
-        Component& c = *object.components_[i];
-        if (c.enabledCallbackState_) {
-            c.enabledCallbackState_ = false;
-            c.OnDisable();
-        }
-        if (c.awoken_) c.OnDestroy();
+void Scene::CallDestroyHooks(Component& c) {
+    if (c.enabledCallbackState_) {
+        c.enabledCallbackState_ = false;
+        c.OnDisable();
     }
+    // Once only, though a queued object may lie under another queued one.
+    if (c.awoken_ && !c.destroyHooksRun_) {
+        c.destroyHooksRun_ = true;
+        c.OnDestroy();
+    }
+}
+
+void Scene::CallDestroyHooks(SceneObject& object) {
+    for (size_t i = 0; i < object.components_.size(); ++i) CallDestroyHooks(*object.components_[i]);
     for (size_t i = 0; i < object.children_.size(); ++i) CallDestroyHooks(*object.children_[i]);
 }
 
@@ -223,12 +240,7 @@ void Scene::FlushDestroyed() {
 
         for (auto& ref : components) {
             Component* c = ref.Get();
-            if (!c || c->Object().IsBeingDestroyed()) continue;  // goes with its object
-            if (c->enabledCallbackState_) {
-                c->enabledCallbackState_ = false;
-                c->OnDisable();
-            }
-            if (c->awoken_) c->OnDestroy();
+            if (c && !c->Object().IsBeingDestroyed()) CallDestroyHooks(*c);  // else it goes with its object
         }
         for (auto& ref : objects)
             if (SceneObject* o = ref.Get()) CallDestroyHooks(*o);

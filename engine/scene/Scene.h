@@ -33,6 +33,8 @@ public:
     void ForEachObject(const std::function<void(SceneObject&)>& visit) const;
 
     // Deferred: the object (with its subtree) or component goes at the end of the phase.
+    // What is moved into that subtree before then goes with it; what is moved out
+    // stays, unless it was destroyed itself.
     void Destroy(SceneObject* object);
     void Destroy(Component* component);
     // Frees everything queued by Destroy; runs OnDisable and OnDestroy first.
@@ -74,6 +76,9 @@ private:
     void ReleaseObject(SceneObject& object);
     void StructureChanged();
     void CallDestroyHooks(SceneObject& object);
+    void CallDestroyHooks(Component& component);
+    // Sets the being-destroyed marks of the subtree after a move or a Destroy.
+    void MarkDestroyed(SceneObject& object, bool ancestorDestroyed);
     template <class Fn>
     void RunHookList(int list, Fn&& call);
 

@@ -47,6 +47,7 @@ Component* SceneObject::AttachComponent(std::unique_ptr<Component> component, ui
     Component* raw = component.get();
     raw->owner_ = this;
     raw->hooks_ = hooks;
+    raw->beingDestroyed_ = beingDestroyed_;  // goes with an object being destroyed
     components_.push_back(std::move(component));
     scene_.StructureChanged();
     scene_.OnComponentAttached(*raw, awakeNow);

@@ -39,7 +39,9 @@ public:
     bool ActiveInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
-    // True from Destroy until the end of the phase, when the object is freed.
+    // True from Destroy of this object or of an ancestor until the end of the phase,
+    // when it is freed. An object moved out from under a destroyed ancestor is no
+    // longer being destroyed (unless Destroy named it); one moved under it now is.
     bool IsBeingDestroyed() const { return beingDestroyed_; }
 
     // Components.
@@ -110,6 +112,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool beingDestroyed_ = false;
+    bool destroyCalled_ = false;  // Destroy named this object, not only an ancestor
     SceneObject* parent_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;

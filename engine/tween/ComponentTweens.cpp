@@ -11,32 +11,32 @@ TweenManager& Tweens() { return Engine::Current().Tweens(); }
 
 namespace {
 template <class C>
-Tween& AlphaOf(C& target, float alpha, float duration) {
+TweenHandle AlphaOf(C& target, float alpha, float duration) {
     return Tweens().To<float>(
         target, [&target] { return target.GetColor().a; },
         [&target](float a) { target.SetColor(target.GetColor().WithAlpha(a)); }, alpha, duration);
 }
 }  // namespace
 
-Tween& TweenColor(SpriteRenderer& sprite, Color end, float duration) {
+TweenHandle TweenColor(SpriteRenderer& sprite, Color end, float duration) {
     return Tweens().To(sprite, &SpriteRenderer::GetColor, &SpriteRenderer::SetColor, end, duration);
 }
 
-Tween& TweenAlpha(SpriteRenderer& sprite, float alpha, float duration) { return AlphaOf(sprite, alpha, duration); }
+TweenHandle TweenAlpha(SpriteRenderer& sprite, float alpha, float duration) { return AlphaOf(sprite, alpha, duration); }
 
-Tween& TweenColor(TextLabel& label, Color end, float duration) {
+TweenHandle TweenColor(TextLabel& label, Color end, float duration) {
     return Tweens().To(label, &TextLabel::GetColor, &TextLabel::SetColor, end, duration);
 }
 
-Tween& TweenAlpha(TextLabel& label, float alpha, float duration) { return AlphaOf(label, alpha, duration); }
+TweenHandle TweenAlpha(TextLabel& label, float alpha, float duration) { return AlphaOf(label, alpha, duration); }
 
-Tween& TweenMaterialAlpha(Renderable& renderer, float alpha, float duration) {
+TweenHandle TweenMaterialAlpha(Renderable& renderer, float alpha, float duration) {
     return Tweens().To<float>(
         renderer, [&renderer] { return renderer.GetMaterialColor().a; },
         [&renderer](float a) { renderer.SetMaterialColor(renderer.GetMaterialColor().WithAlpha(a)); }, alpha, duration);
 }
 
-Tween& TweenOrthographicSize(Camera& camera, float size, float duration) {
+TweenHandle TweenOrthographicSize(Camera& camera, float size, float duration) {
     return Tweens().To(camera, &Camera::GetOrthographicSize, &Camera::SetOrthographicSize, size, duration);
 }
 

@@ -15,13 +15,13 @@ class Camera;
 // The running engine's tween manager.
 TweenManager& Tweens();
 
-Tween& TweenColor(SpriteRenderer& sprite, Color end, float duration);
-Tween& TweenAlpha(SpriteRenderer& sprite, float alpha, float duration);
-Tween& TweenColor(TextLabel& label, Color end, float duration);
-Tween& TweenAlpha(TextLabel& label, float alpha, float duration);
+TweenHandle TweenColor(SpriteRenderer& sprite, Color end, float duration);
+TweenHandle TweenAlpha(SpriteRenderer& sprite, float alpha, float duration);
+TweenHandle TweenColor(TextLabel& label, Color end, float duration);
+TweenHandle TweenAlpha(TextLabel& label, float alpha, float duration);
 // The material colour multiplies the tint (trails fade this way).
-Tween& TweenMaterialAlpha(Renderable& renderer, float alpha, float duration);
-Tween& TweenOrthographicSize(Camera& camera, float size, float duration);
+TweenHandle TweenMaterialAlpha(Renderable& renderer, float alpha, float duration);
+TweenHandle TweenOrthographicSize(Camera& camera, float size, float duration);
 
 // Sets only the alpha, keeping the colour.
 void SetAlpha(SpriteRenderer& sprite, float alpha);

@@ -20,30 +20,7 @@ Tween::Tween(const void* key, SceneObject& object, Component* component, float d
     : key_(key), object_(&object), component_(component), targetsComponent_(component != nullptr),
       duration_(CheckedTime(duration, "duration")) {}
 
-Tween& Tween::SetDelay(float seconds) {
-    delay_ = CheckedTime(seconds, "delay");
-    return *this;
-}
-
-Tween& Tween::SetEase(Ease ease) {
-    ease_ = ease;
-    return *this;
-}
-
-Tween& Tween::SetRelative(bool relative) {
-    relative_ = relative;
-    return *this;
-}
-
-Tween& Tween::OnUpdate(std::function<void()> callback) {
-    onUpdate_ = std::move(callback);
-    return *this;
-}
-
-Tween& Tween::OnComplete(std::function<void()> callback) {
-    onComplete_ = std::move(callback);
-    return *this;
-}
+void Tween::SetDelay(float seconds) { delay_ = CheckedTime(seconds, "delay"); }
 
 bool Tween::IsTargetAlive() const {
     SceneObject* object = object_.Get();

@@ -3,9 +3,11 @@
 // duration, from where it is when the tween starts to where it was told to go, along
 // an easing curve. The end value is fixed when the tween is made; the start value is
 // read when its delay has passed, so a tween always runs from the value it finds.
-// The TweenManager makes, runs and owns tweens.
+// The TweenManager makes, runs and owns tweens; others reach one through its
+// TweenHandle.
 
 #include <concepts>
+#include <cstdint>
 #include <functional>
 
 #include "engine/core/Math.h"
@@ -23,17 +25,6 @@ public:
     Tween(const Tween&) = delete;
     Tween& operator=(const Tween&) = delete;
 
-    // Settings, chainable. Set them right after making the tween: the manager frees
-    // tweens once they end, so the reference is not for keeping.
-    Tween& SetDelay(float seconds);
-    Tween& SetEase(Ease ease);
-    // The end value becomes an amount added to the start value (degrees for rotations).
-    Tween& SetRelative(bool relative = true);
-    // Runs after the value is applied, on every update of the running tween (and on Complete).
-    Tween& OnUpdate(std::function<void()> callback);
-    // Runs once when the tween reaches its end, by time or by Complete; never after Kill.
-    Tween& OnComplete(std::function<void()> callback);
-
 protected:
     // `component` is the target when it is a component (null for a transform); either
     // way the tween dies with `object`.
@@ -45,8 +36,16 @@ protected:
 
 private:
     friend class TweenManager;
+    friend class TweenHandle;
     bool IsTargetAlive() const;
+    // The settings a TweenHandle passes on.
+    void SetDelay(float seconds);
+    void SetEase(Ease ease) { ease_ = ease; }
+    void SetRelative(bool relative) { relative_ = relative; }
+    void OnUpdate(std::function<void()> callback) { onUpdate_ = std::move(callback); }
+    void OnComplete(std::function<void()> callback) { onComplete_ = std::move(callback); }
 
+    uint64_t id_ = 0;  // set by the manager; never reused
     const void* key_;
     Ref<SceneObject> object_;
     Ref<Component> component_;

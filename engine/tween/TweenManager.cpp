@@ -6,9 +6,21 @@
 
 namespace stackora {
 
-Tween& TweenManager::Add(std::unique_ptr<Tween> tween) {
+TweenHandle TweenManager::Add(std::unique_ptr<Tween> tween) {
+    tween->id_ = ++lastId_;
     added_.push_back(std::move(tween));
-    return *added_.back();
+    return TweenHandle(*this, lastId_);
+}
+
+Tween* TweenManager::FindLive(uint64_t id) const {
+    // Both lists are in order of making, so in order of id, and every id in added_
+    // is newer than those in running_.
+    const auto& list = !added_.empty() && id >= added_.front()->id_ ? added_ : running_;
+    auto it = std::lower_bound(list.begin(), list.end(), id, [](const auto& tween, uint64_t wanted) {
+        return tween->id_ < wanted;
+    });
+    if (it == list.end() || (*it)->id_ != id || (*it)->finished_ || !(*it)->IsTargetAlive()) return nullptr;
+    return it->get();
 }
 
 template <class Fn>
@@ -97,19 +109,19 @@ void TweenManager::KillAllOn(const SceneObject& object) {
 // Transform tweens. The getters and setters hold the transform by reference; the
 // tween only calls them while its object is alive.
 
-Tween& TweenManager::MoveLocal(Transform& target, Vec3 end, float duration) {
+TweenHandle TweenManager::MoveLocal(Transform& target, Vec3 end, float duration) {
     return To<Vec3>(
         target, [&target] { return target.GetLocalPosition(); },
         [&target](Vec3 p) { target.SetLocalPosition(p); }, end, duration);
 }
 
-Tween& TweenManager::Move(Transform& target, Vec3 worldEnd, float duration) {
+TweenHandle TweenManager::Move(Transform& target, Vec3 worldEnd, float duration) {
     return To<Vec3>(
         target, [&target] { return target.GetPosition(); }, [&target](Vec3 p) { target.SetPosition(p); },
         worldEnd, duration);
 }
 
-Tween& TweenManager::MoveLocalX(Transform& target, float x, float duration) {
+TweenHandle TweenManager::MoveLocalX(Transform& target, float x, float duration) {
     return To<float>(
         target, [&target] { return target.GetLocalPosition().x; },
         [&target](float v) {
@@ -119,7 +131,7 @@ Tween& TweenManager::MoveLocalX(Transform& target, float x, float duration) {
         x, duration);
 }
 
-Tween& TweenManager::MoveLocalY(Transform& target, float y, float duration) {
+TweenHandle TweenManager::MoveLocalY(Transform& target, float y, float duration) {
     return To<float>(
         target, [&target] { return target.GetLocalPosition().y; },
         [&target](float v) {
@@ -129,30 +141,30 @@ Tween& TweenManager::MoveLocalY(Transform& target, float y, float duration) {
         y, duration);
 }
 
-Tween& TweenManager::RotateLocal(Transform& target, float degrees, float duration) {
+TweenHandle TweenManager::RotateLocal(Transform& target, float degrees, float duration) {
     // A plain number, not an angle: 360 relative is one full turn, not none.
     return To<float>(
         target, [&target] { return target.GetLocalRotation(); },
         [&target](float d) { target.SetLocalRotation(d); }, degrees, duration);
 }
 
-Tween& TweenManager::RotateLocalEuler(Transform& target, Vec3 degrees, float duration) {
+TweenHandle TweenManager::RotateLocalEuler(Transform& target, Vec3 degrees, float duration) {
     return To<Vec3>(
         target, [&target] { return target.GetLocalEulerAngles(); },
         [&target](Vec3 d) { target.SetLocalEulerAngles(d); }, degrees, duration);
 }
 
-Tween& TweenManager::ScaleLocal(Transform& target, float uniform, float duration) {
+TweenHandle TweenManager::ScaleLocal(Transform& target, float uniform, float duration) {
     return ScaleLocal(target, Vec3{uniform, uniform, uniform}, duration);
 }
 
-Tween& TweenManager::ScaleLocal(Transform& target, Vec3 scale, float duration) {
+TweenHandle TweenManager::ScaleLocal(Transform& target, Vec3 scale, float duration) {
     return To<Vec3>(
         target, [&target] { return target.GetLocalScale(); }, [&target](Vec3 s) { target.SetLocalScale(s); },
         scale, duration);
 }
 
-Tween& TweenManager::ScaleLocalY(Transform& target, float y, float duration) {
+TweenHandle TweenManager::ScaleLocalY(Transform& target, float y, float duration) {
     return To<float>(
         target, [&target] { return target.GetLocalScale().y; },
         [&target](float v) {

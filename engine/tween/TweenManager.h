@@ -2,11 +2,13 @@
 // Makes and runs every tween. The engine calls Update once per frame with the frame's
 // unscaled time; game code reaches the manager through Engine::Current().Tweens().
 //
-// A tween targets a transform or a component; Kill, Complete and IsTweening act on all
-// tweens of one target, KillAllOn on every tween of a scene object (its transform and
-// its components). A tween whose target is destroyed ends silently. Callbacks may make,
-// kill and complete tweens and destroy objects; tweens made during an update first
-// run at the next one.
+// A tween targets a transform or a component. Every maker returns a TweenHandle to
+// set up, watch, kill or complete that one tween (see TweenHandle.h for how long it
+// stays good); Kill, Complete and IsTweening act on all tweens of one target,
+// KillAllOn on every tween of a scene object (its transform and its components). A
+// tween whose target is destroyed ends silently. Callbacks may make, kill and
+// complete tweens and destroy objects; tweens made during an update first run at
+// the next one.
 
 #include <memory>
 #include <type_traits>
@@ -14,10 +16,12 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenHandle.h"
 
 namespace stackora {
 
-class TweenManager {
+// A Lifetime, so the handles it gives out can tell when it is gone.
+class TweenManager : public Lifetime {
 public:
     TweenManager() = default;
     TweenManager(const TweenManager&) = delete;
@@ -28,14 +32,14 @@ public:
     // Any value of a transform or a component, through a getter and a setter. They may
     // capture the target by reference: they are only called while it is alive.
     template <TweenValue T>
-    Tween& To(Transform& target, std::type_identity_t<typename ValueTween<T>::Getter> get,
-              std::type_identity_t<typename ValueTween<T>::Setter> set, T end, float duration) {
+    TweenHandle To(Transform& target, std::type_identity_t<typename ValueTween<T>::Getter> get,
+                   std::type_identity_t<typename ValueTween<T>::Setter> set, T end, float duration) {
         return Add(std::make_unique<ValueTween<T>>(&target, target.Object(), nullptr, std::move(get),
                                                    std::move(set), end, duration));
     }
     template <TweenValue T>
-    Tween& To(Component& target, std::type_identity_t<typename ValueTween<T>::Getter> get,
-              std::type_identity_t<typename ValueTween<T>::Setter> set, T end, float duration) {
+    TweenHandle To(Component& target, std::type_identity_t<typename ValueTween<T>::Getter> get,
+                   std::type_identity_t<typename ValueTween<T>::Setter> set, T end, float duration) {
         return Add(std::make_unique<ValueTween<T>>(&target, target.Object(), &target, std::move(get),
                                                    std::move(set), end, duration));
     }
@@ -43,22 +47,23 @@ public:
     // To(sprite, &SpriteRenderer::GetColor, &SpriteRenderer::SetColor, Color::White(), 0.3f).
     template <class C, class G, class S, TweenValue T, class Arg>
         requires std::derived_from<C, Component> && std::derived_from<C, G> && std::derived_from<C, S>
-    Tween& To(C& target, T (G::*get)() const, void (S::*set)(Arg), std::type_identity_t<T> end, float duration) {
+    TweenHandle To(C& target, T (G::*get)() const, void (S::*set)(Arg), std::type_identity_t<T> end,
+                   float duration) {
         return To<T>(
             static_cast<Component&>(target), [&target, get] { return (target.*get)(); },
             [&target, set](T value) { (target.*set)(value); }, end, duration);
     }
 
     // Ready-made transform tweens; rotations are degrees about z, added with SetRelative.
-    Tween& MoveLocal(Transform& target, Vec3 end, float duration);
-    Tween& Move(Transform& target, Vec3 worldEnd, float duration);
-    Tween& MoveLocalX(Transform& target, float x, float duration);
-    Tween& MoveLocalY(Transform& target, float y, float duration);
-    Tween& RotateLocal(Transform& target, float degrees, float duration);
-    Tween& RotateLocalEuler(Transform& target, Vec3 degrees, float duration);
-    Tween& ScaleLocal(Transform& target, float uniform, float duration);
-    Tween& ScaleLocal(Transform& target, Vec3 scale, float duration);
-    Tween& ScaleLocalY(Transform& target, float y, float duration);
+    TweenHandle MoveLocal(Transform& target, Vec3 end, float duration);
+    TweenHandle Move(Transform& target, Vec3 worldEnd, float duration);
+    TweenHandle MoveLocalX(Transform& target, float x, float duration);
+    TweenHandle MoveLocalY(Transform& target, float y, float duration);
+    TweenHandle RotateLocal(Transform& target, float degrees, float duration);
+    TweenHandle RotateLocalEuler(Transform& target, Vec3 degrees, float duration);
+    TweenHandle ScaleLocal(Transform& target, float uniform, float duration);
+    TweenHandle ScaleLocal(Transform& target, Vec3 scale, float duration);
+    TweenHandle ScaleLocalY(Transform& target, float y, float duration);
 
     // Removes the target's tweens without callbacks.
     void Kill(const Transform& target) { KillKey(&target); }
@@ -74,7 +79,10 @@ public:
     void KillAllOn(const SceneObject& object);
 
 private:
-    Tween& Add(std::unique_ptr<Tween> tween);
+    friend class TweenHandle;
+    TweenHandle Add(std::unique_ptr<Tween> tween);
+    // The tween with this id that has not ended yet, or null.
+    Tween* FindLive(uint64_t id) const;
     void Advance(Tween& tween, float dt);
     void CompleteNow(Tween& tween);
     void KillKey(const void* key);
@@ -87,6 +95,7 @@ private:
     std::vector<std::unique_ptr<Tween>> running_;  // in order of making
     std::vector<std::unique_ptr<Tween>> added_;    // made since the last update began
     int busy_ = 0;                                 // Update or Complete under way: free nothing
+    uint64_t lastId_ = 0;
 };
 
 }  // namespace stackora

@@ -146,17 +146,13 @@ void WKGameState::SetHandler(const std::string& name, std::function<void()> acti
 SceneObject* WKGameState::CreateResource(const std::string& name) { return WKUtils::CreateResource(name, this); }
 
 SceneObject* WKGameState::CreateResource(const std::string& name, Transform& parent) {
-    SceneObject* o = WKUtils::CreateResource(name, this);
-    if (o) o->transform.SetParent(&parent);
-    return o;
+    return WKUtils::CreateResource(name, parent);
 }
 
 SpriteRenderer* WKGameState::CreateSprite(const std::string& name) { return WKUtils::CreateSprite(name, this); }
 
 SpriteRenderer* WKGameState::CreateSprite(const std::string& name, Transform& parent) {
-    SpriteRenderer* s = WKUtils::CreateSprite(name, this);
-    if (s) s->GetTransform().SetParent(&parent);
-    return s;
+    return WKUtils::CreateSprite(name, parent);
 }
 
 }  // namespace stackora

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers the whole game shares: objects from resource paths, colours from
-// 0xRRGGBB, a little geometry, random picks and shuffles, file counts.
+// 0xRRGGBB, a little geometry, random picks, file counts. (Shuffles are in
+// ShuffleExtensions.h.)
 
 #include <string>
 #include <vector>
@@ -18,10 +19,17 @@ class WKGameState;
 
 class WKUtils {
 public:
-    // A new object from "prefabs/" + name, at the origin, under the top state's root
-    // (or under `state`'s own object); null with a log line when it can't be made.
+    // A new object from "prefabs/" + name, at the world origin, unturned, under the top
+    // state's root (or under `state`'s own object, or `parent`), whose render layer its
+    // objects take unless they set their own; null with a log line when it can't be made.
+    // The scene owns the object: the pointer is good until it is destroyed.
     static SceneObject* CreateResource(const std::string& name);
     static SceneObject* CreateResource(const std::string& name, WKGameState* state);
+    static SceneObject* CreateResource(const std::string& name, Transform& parent);
+    // A copy of `source` and its subtree (what a copy holds: engine/resources/ObjectCopy.h)
+    // under the top state's root, with the source's rotation, local scale and local
+    // position; null with a log line when there is no source. The scene owns the copy.
+    static SceneObject* CloneObject(const SceneObject* source);
     // The same for "prefabs/sprites/" + name, returning its sprite.
     static SpriteRenderer* CreateSprite(const std::string& name);
     static SpriteRenderer* CreateSprite(const std::string& name, WKGameState* state);
@@ -67,18 +75,5 @@ public:
     // Number of characters (not bytes) of a UTF-8 text.
     static int CharacterCount(const std::string& utf8);
 };
-
-// Shuffles in place: element i swaps with a random one from i to the end.
-template <class T>
-void Shuffle(std::vector<T>& list) {
-    for (int i = 0; i + 1 < static_cast<int>(list.size()); ++i)
-        std::swap(list[i], list[Random::Global().Range(i, static_cast<int>(list.size()) - 1)]);
-}
-
-// Shuffles in place from the end with the given generator.
-template <class T>
-void Shuffle(Random& rng, std::vector<T>& array) {
-    for (int i = static_cast<int>(array.size()) - 1; i >= 1; --i) std::swap(array[i], array[rng.Range(0, i)]);
-}
 
 }  // namespace stackora

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
+#include "engine/resources/ObjectCopy.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "game/frame/WKStateManager.h"
@@ -14,33 +15,39 @@
 namespace stackora {
 
 namespace {
-SceneObject* Instantiate(const std::string& name) {
-    std::string error;
-    SceneObject* object = Engine::Current().GetResources().TryInstantiate("prefabs/" + name, nullptr, error);
-    if (!object) Log::Error(name + " not found. " + error);
-    return object;
-}
-
 WKGameState* TopState() {
     WKStateManager* manager = WKStateManager::GetInstance();
     return manager ? manager->GetTopState() : nullptr;
 }
-}  // namespace
 
-SceneObject* WKUtils::CreateResource(const std::string& name) {
-    SceneObject* object = Instantiate(name);
-    if (!object) return nullptr;
-    if (WKGameState* top = TopState(); top && top->GetRoot()) object->transform.SetParent(&top->GetRoot()->transform);
+SceneObject* TopStateRoot() {
+    WKGameState* top = TopState();
+    return top ? top->GetRoot() : nullptr;
+}
+
+// Made under its parent from the start, so it takes the parent's render layer and
+// wakes up there; then put where an object made at the origin, unturned, and then
+// given to the parent would stand: at the world origin, at its own scale.
+SceneObject* Instantiate(const std::string& name, SceneObject* parent) {
+    std::string error;
+    auto failure = Resources::Failure::NotFound;
+    SceneObject* object = Engine::Current().GetResources().TryInstantiate("prefabs/" + name, parent, error, &failure);
+    if (!object) {
+        if (failure == Resources::Failure::NotAnObject) Log::Error("can't create object " + name);
+        Log::Error(name + " not found. " + error);
+        return nullptr;
+    }
+    if (parent) {
+        Transform& t = object->transform;
+        Vec3 own = t.GetLocalScale(), parentScale = parent->transform.GetLossyScale();
+        auto divide = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
+        t.SetPosition({0, 0, 0});
+        t.SetRotation(0);
+        t.SetLocalScale({divide(own.x, parentScale.x), divide(own.y, parentScale.y), divide(own.z, parentScale.z)});
+    }
     return object;
 }
 
-SceneObject* WKUtils::CreateResource(const std::string& name, WKGameState* state) {
-    SceneObject* object = CreateResource(name);
-    if (object && state) object->transform.SetParent(&state->GetTransform());
-    return object;
-}
-
-namespace {
 SpriteRenderer* SpriteOf(SceneObject* object, const std::string& name) {
     if (!object) return nullptr;
     SpriteRenderer* sprite = object->GetComponentInChildren<SpriteRenderer>(true);
@@ -49,6 +56,26 @@ SpriteRenderer* SpriteOf(SceneObject* object, const std::string& name) {
 }
 }  // namespace
 
+SceneObject* WKUtils::CreateResource(const std::string& name) { return Instantiate(name, TopStateRoot()); }
+
+SceneObject* WKUtils::CreateResource(const std::string& name, WKGameState* state) {
+    return Instantiate(name, state ? &state->Object() : TopStateRoot());
+}
+
+SceneObject* WKUtils::CreateResource(const std::string& name, Transform& parent) {
+    return Instantiate(name, &parent.Object());
+}
+
+SceneObject* WKUtils::CloneObject(const SceneObject* source) {
+    if (!source) {
+        Log::Error("can't create object (none): there is no object to copy");
+        return nullptr;
+    }
+    SceneObject* copy = CopyObject(*source, TopStateRoot());
+    copy->transform.SetRotation(source->transform.GetRotation());
+    return copy;
+}
+
 SpriteRenderer* WKUtils::CreateSprite(const std::string& name) { return SpriteOf(CreateResource("sprites/" + name), name); }
 
 SpriteRenderer* WKUtils::CreateSprite(const std::string& name, WKGameState* state) {
@@ -56,9 +83,7 @@ SpriteRenderer* WKUtils::CreateSprite(const std::string& name, WKGameState* stat
 }
 
 SpriteRenderer* WKUtils::CreateSprite(const std::string& name, Transform& parent) {
-    SpriteRenderer* sprite = CreateSprite(name);
-    if (sprite) sprite->Object().transform.SetParent(&parent);
-    return sprite;
+    return SpriteOf(CreateResource("sprites/" + name, parent), name);
 }
 
 void WKUtils::AddChild(Transform& parent, Transform& child) {

@@ -17,10 +17,10 @@ struct Tinted : Component {
 };
 
 // The one-line wrappers a picture or a label gets over the generic tween.
-inline Tween& TweenColor(TweenManager& tweens, Tinted& target, Color end, float duration) {
+inline TweenHandle TweenColor(TweenManager& tweens, Tinted& target, Color end, float duration) {
     return tweens.To(target, &Tinted::GetColor, &Tinted::SetColor, end, duration);
 }
-inline Tween& TweenAlpha(TweenManager& tweens, Tinted& target, float alpha, float duration) {
+inline TweenHandle TweenAlpha(TweenManager& tweens, Tinted& target, float alpha, float duration) {
     return tweens.To<float>(
         target, [&target] { return target.GetColor().a; },
         [&target](float a) { target.SetColor(target.GetColor().WithAlpha(a)); }, alpha, duration);

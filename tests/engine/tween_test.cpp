@@ -67,31 +67,31 @@ TEST_F(TweenTest, RelativeTweensAddToTheStartValue) {
 TEST_F(TweenTest, TransformTweensChangeOnlyTheirOwnChannel) {
     struct Case {
         const char* name;
-        std::function<Tween&(TweenManager&, Transform&)> make;
+        std::function<TweenHandle(TweenManager&, Transform&)> make;
         Vec3 position, euler, scale;  // expected at the end
     };
     // Every case starts from position (1, 2, 3), Euler angles (0, 0, 10), scale (2, 2, 2).
     const Case cases[] = {
-        {"MoveLocal", [](TweenManager& m, Transform& t) -> Tween& { return m.MoveLocal(t, {5, 6, 7}, 1); },
+        {"MoveLocal", [](TweenManager& m, Transform& t) -> TweenHandle { return m.MoveLocal(t, {5, 6, 7}, 1); },
          {5, 6, 7}, {0, 0, 10}, {2, 2, 2}},
-        {"MoveLocalX", [](TweenManager& m, Transform& t) -> Tween& { return m.MoveLocalX(t, 9, 1); },
+        {"MoveLocalX", [](TweenManager& m, Transform& t) -> TweenHandle { return m.MoveLocalX(t, 9, 1); },
          {9, 2, 3}, {0, 0, 10}, {2, 2, 2}},
-        {"MoveLocalY", [](TweenManager& m, Transform& t) -> Tween& { return m.MoveLocalY(t, 9, 1); },
+        {"MoveLocalY", [](TweenManager& m, Transform& t) -> TweenHandle { return m.MoveLocalY(t, 9, 1); },
          {1, 9, 3}, {0, 0, 10}, {2, 2, 2}},
         {"Move (world, under a parent at x 100)",
-         [](TweenManager& m, Transform& t) -> Tween& { return m.Move(t, {150, 0, 3}, 1); },
+         [](TweenManager& m, Transform& t) -> TweenHandle { return m.Move(t, {150, 0, 3}, 1); },
          {50, 0, 3}, {0, 0, 10}, {2, 2, 2}},
-        {"RotateLocal", [](TweenManager& m, Transform& t) -> Tween& { return m.RotateLocal(t, -80, 1); },
+        {"RotateLocal", [](TweenManager& m, Transform& t) -> TweenHandle { return m.RotateLocal(t, -80, 1); },
          {1, 2, 3}, {0, 0, -80}, {2, 2, 2}},
         {"RotateLocalEuler",
-         [](TweenManager& m, Transform& t) -> Tween& { return m.RotateLocalEuler(t, {0, 180, 10}, 1); },
+         [](TweenManager& m, Transform& t) -> TweenHandle { return m.RotateLocalEuler(t, {0, 180, 10}, 1); },
          {1, 2, 3}, {0, 180, 10}, {2, 2, 2}},
-        {"ScaleLocal uniform", [](TweenManager& m, Transform& t) -> Tween& { return m.ScaleLocal(t, 1.3f, 1); },
+        {"ScaleLocal uniform", [](TweenManager& m, Transform& t) -> TweenHandle { return m.ScaleLocal(t, 1.3f, 1); },
          {1, 2, 3}, {0, 0, 10}, {1.3f, 1.3f, 1.3f}},
         {"ScaleLocal vector",
-         [](TweenManager& m, Transform& t) -> Tween& { return m.ScaleLocal(t, Vec3{-1, 1, 1}, 1); },
+         [](TweenManager& m, Transform& t) -> TweenHandle { return m.ScaleLocal(t, Vec3{-1, 1, 1}, 1); },
          {1, 2, 3}, {0, 0, 10}, {-1, 1, 1}},
-        {"ScaleLocalY", [](TweenManager& m, Transform& t) -> Tween& { return m.ScaleLocalY(t, 0, 1); },
+        {"ScaleLocalY", [](TweenManager& m, Transform& t) -> TweenHandle { return m.ScaleLocalY(t, 0, 1); },
          {1, 2, 3}, {0, 0, 10}, {2, 0, 2}},
     };
     SceneObject* parent = scene.CreateObject("parent");

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
+#include <vector>
 
+#include "game/frame/ShuffleExtensions.h"
 #include "game/frame/WKUtils.h"
 
 using namespace stackora;
@@ -37,16 +41,46 @@ TEST(WKUtils, Geometry) {
     EXPECT_FLOAT_EQ(WKUtils::DistancePointToSegment({5, 2, 0}, seg), 2);
 }
 
-TEST(WKUtils, ShufflesKeepEveryElement) {
-    std::vector<int> a = {1, 2, 3, 4, 5, 6, 7, 8};
-    Shuffle(a);
+TEST(WKUtils, ShufflesDealEveryOrderEquallyOften) {
+    // A shuffle that draws from the wrong range keeps every element but favours some
+    // orders; over 12000 deals of three, each of the six orders comes about 2000 times.
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<int>&)> shuffle;
+    };
     Random rng(7);
-    std::vector<int> b = {1, 2, 3, 4, 5, 6, 7, 8};
-    Shuffle(rng, b);
-    std::sort(a.begin(), a.end());
-    std::sort(b.begin(), b.end());
-    EXPECT_EQ(a, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
-    EXPECT_EQ(b, a);
+    Random::Global().Seed(11);
+    const Case cases[] = {
+        {"IListExtensions", [](std::vector<int>& list) { IListExtensions::Shuffle(list); }},
+        {"RandomExtensions", [&rng](std::vector<int>& list) { RandomExtensions::Shuffle(rng, list); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::map<std::vector<int>, int> seen;
+        for (int deal = 0; deal < 12000; ++deal) {
+            std::vector<int> list = {1, 2, 3};
+            c.shuffle(list);
+            ++seen[list];
+        }
+        ASSERT_EQ(seen.size(), 6u);
+        for (const auto& [order, times] : seen) EXPECT_NEAR(times, 2000, 150);
+
+        std::vector<int> none, one = {5};
+        c.shuffle(none);
+        c.shuffle(one);
+        EXPECT_EQ(one, std::vector<int>{5});
+    }
+}
+
+TEST(WKUtils, RandomExtensionsDrawOnlyFromTheGivenGenerator) {
+    Random::Global().Seed(3);
+    Random probe(3);
+    Random a(5), b(5);
+    std::vector<int> first = {1, 2, 3, 4, 5, 6, 7, 8}, second = first;
+    RandomExtensions::Shuffle(a, first);
+    RandomExtensions::Shuffle(b, second);
+    EXPECT_EQ(first, second);                                  // the same seed deals the same deck
+    EXPECT_EQ(Random::Global().NextU64(), probe.NextU64());    // and the engine's generator was left alone
 }
 
 TEST(WKUtils, FileCountSkipsMetaFiles) {
