@@ -21,7 +21,7 @@ public:
 
     // Parses the options, builds the engine, calls `start` once, runs frames until
     // the player quits (or --frames are done), calls `beforeExit`, and returns the
-    // process exit status.
+    // process exit status (the platform's, when the game quit with one).
     int Run(int argc, char** argv, const std::function<void(Engine&)>& start,
             const std::function<void(Engine&)>& beforeExit = {});
 
@@ -31,6 +31,13 @@ public:
     void RunInsteadOfPlaying(std::function<int()> action) { instead_ = std::move(action); }
     // Headless runs without --frames stop after this many frames.
     static constexpr int DEFAULT_HEADLESS_FRAMES = 600;
+    // Headless runs draw offscreen, so the game can save pictures (a script's screenshots).
+    void WantPictures() { wantsPictures_ = true; }
+    // Headless runs without --frames go on until the game quits (a script does at its
+    // end) instead of stopping after DEFAULT_HEADLESS_FRAMES.
+    void RunHeadlessUntilQuit() { untilQuit_ = true; }
+    // Whether the run stops after a number of frames; known once the options are read.
+    bool HasFrameLimit() const { return frames_ > 0; }
     // The language codes --lang accepts.
     static const std::vector<std::string>& LanguageCodes();
     // The codes joined by `separator`, for help and error lines.
@@ -48,6 +55,8 @@ private:
     std::string screenshotPath_;
     int screenshotEvery_ = 0;
     std::string screenshotDir_;
+    bool wantsPictures_ = false;
+    bool untilQuit_ = false;
 };
 
 }  // namespace stackora
