@@ -66,7 +66,8 @@ void Overlay::DispatchInput(Input& input) {
     if (!top) return;
     bool down = input.GetMouseButtonDown();
     bool up = input.GetMouseButtonUp();
-    bool moved = input.GetMouseButton() && input.PointerMovedThisFrame();
+    // A press lands where the pointer is; the jump there is not a drag.
+    bool moved = input.GetMouseButton() && input.PointerMovedThisFrame() && !down;
     input.ClaimPointer();
     if (!down && !up && !moved) return;
 

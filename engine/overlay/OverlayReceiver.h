@@ -2,7 +2,7 @@
 // A component that hears the pointer while its object is the overlay's top object (it
 // may sit on that object or on any active descendant). Positions are in virtual screen
 // units: 1000 wide, origin at the screen centre, y up. Within a frame a press comes
-// before a release, and a release before a move.
+// before a release; a move is a held pointer that moved in a frame without a press.
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
