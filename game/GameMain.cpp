@@ -44,7 +44,7 @@ int RunStackora(int argc, char** argv) {
         autoplay = true;
         return true;
     });
-    app.Options().Add("dump-state", {"FILE.json"}, "write the run's state at exit (score, shapes, goals, ...)",
+    app.Options().Add("dump-state", {"FILE.json"}, "write the run's state at exit (score, shapes, goals, states, GUI objects, ...)",
                       [&](auto& v) {
                           dumpStatePath = v[0];
                           return !v[0].empty();
