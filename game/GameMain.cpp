@@ -44,7 +44,7 @@ int RunStackora(int argc, char** argv) {
         autoplay = true;
         return true;
     });
-    app.Options().Add("dump-state", {"FILE.json"}, "write the run's state at exit (score, shapes, goals, states, GUI objects, ...)",
+    app.Options().Add("dump-state", {"FILE.json"}, "write the run's state at exit (score, shapes, goals, ...)",
                       [&](auto& v) {
                           dumpStatePath = v[0];
                           return !v[0].empty();
@@ -56,7 +56,7 @@ int RunStackora(int argc, char** argv) {
                           return !v[0].empty();
                       });
 
-    app.Options().Add("script", {"FILE"}, "run the commands of a script file: taps, drags, presses, checks (see README)",
+    app.Options().Add("script", {"FILE"}, "play a script of taps, drags, presses, keys and checks (see README)",
                       [&](auto& v) {
                           scriptPath = v[0];
                           script = LoadScript(scriptPath);

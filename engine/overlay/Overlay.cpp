@@ -28,7 +28,8 @@ SceneObject& Overlay::Root() {
 }
 
 bool Overlay::Forget(const SceneObject& object) {
-    auto it = std::find_if(shown_.begin(), shown_.end(), [&object](const Ref<SceneObject>& ref) { return ref.Get() == &object; });
+    auto same = [&object](const Ref<SceneObject>& ref) { return ref.Get() == &object; };
+    auto it = std::find_if(shown_.begin(), shown_.end(), same);
     if (it == shown_.end()) return false;
     shown_.erase(it);
     return true;

@@ -41,7 +41,8 @@ Vec2 ToWindowPixels(Vec2 world) {
     if (Camera* camera = manager ? manager->camera2D.Get() : nullptr) return camera->WorldToPixel(world);
     const Renderer& renderer = Engine::Current().GetRenderer();
     float w = static_cast<float>(renderer.PixelWidth()), h = static_cast<float>(renderer.PixelHeight());
-    return {(world.x + 500) * w / 1000, h - (world.y + WKConstants::SCREEN_HEIGHT / 2) * h / WKConstants::SCREEN_HEIGHT};
+    float screenHeight = WKConstants::SCREEN_HEIGHT;
+    return {(world.x + 500) * w / 1000, h - (world.y + screenHeight / 2) * h / screenHeight};
 }
 
 Rect ToWindowPixels(const Rect& box) {

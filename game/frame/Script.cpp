@@ -145,7 +145,8 @@ Script ParseScript(std::string_view text) {
             script.commands.clear();
             std::string known;
             for (const Verb& v : VERBS) known += (known.empty() ? "" : ", ") + std::string(v.name);
-            script.error = ScriptError{lineNumber, "unknown command \"" + std::string(words[0]) + "\" (known: " + known + ")"};
+            std::string message = "unknown command \"" + std::string(words[0]) + "\" (known: " + known + ")";
+            script.error = ScriptError{lineNumber, message};
             return script;
         }
         ScriptCommand command;

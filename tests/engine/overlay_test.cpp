@@ -91,7 +91,8 @@ TEST_F(OverlayTest, TouchesGoToTheShownObjectAndNotToTheScreens) {
     engine.RunFrame(FRAME);
     input.InjectTouchUp(1, {270, 480});
     engine.RunFrame(FRAME);
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"video down 250.0 444.4", "video move 0.0 0.0", "video up 0.0 0.0"}));
+    EXPECT_EQ(Journal(),
+              (std::vector<std::string>{"video down 250.0 444.4", "video move 0.0 0.0", "video up 0.0 0.0"}));
 
     // The newest shown object takes them; shown again, an older one is on top again.
     Panel* confirm = MakePanel("confirm");

@@ -42,9 +42,9 @@ protected:
     // Runs the program headless in `cwd` with a fresh data folder; returns the exit status.
     int Run(const std::string& arguments, const fs::path& cwd, const std::string& data = "data") {
         fs::create_directories(cwd);
-        std::string command = "cd '" + cwd.string() + "' && '" + STACKORA_BUILD_DIR + "/stackora' --headless --data-dir '" +
-                              (dir / data).string() + "' " + arguments + " > '" + (dir / "out.txt").string() + "' 2> '" +
-                              (dir / "errors.txt").string() + "'";
+        std::string command = "cd '" + cwd.string() + "' && '" + STACKORA_BUILD_DIR + "/stackora' --headless" +
+                              " --data-dir '" + (dir / data).string() + "' " + arguments + " > '" +
+                              (dir / "out.txt").string() + "' 2> '" + (dir / "errors.txt").string() + "'";
         int raw = std::system(command.c_str());
         errors = ReadText(dir / "errors.txt");
         return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
