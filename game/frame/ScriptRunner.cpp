@@ -3,6 +3,7 @@
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/overlay/Overlay.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Renderer.h"
 #include "game/frame/ScreenInspection.h"
@@ -102,7 +103,8 @@ ScriptRunner::Progress ScriptRunner::Press(const ScriptCommand& command) {
 std::optional<Vec2> ScriptRunner::PressPoint(const std::string& name) const {
     WKStateManager* manager = WKStateManager::GetInstance();
     WKGameState* top = manager ? manager->GetTopState() : nullptr;
-    if (!top || top->allButtonsDisabled) return std::nullopt;
+    // While the overlay shows something, touches never reach the screens.
+    if (!top || top->allButtonsDisabled || Engine::Current().GetOverlay().IsShowing()) return std::nullopt;
     for (const GuiObjectInfo& info : TopStateGui())
         if (info.name == name && info.visible && info.enabled && info.inputEnabled) return info.centre;
     return std::nullopt;
@@ -114,6 +116,7 @@ std::string ScriptRunner::WhyNotPressable(const std::string& name) const {
         if (!info.visible) return name + " is there but not visible";
         if (!info.enabled) return name + " is there but not enabled";
         if (!info.inputEnabled) return name + " is there but takes no input";
+        if (Engine::Current().GetOverlay().IsShowing()) return name + " is there but the overlay covers it";
         return name + " is there but its state takes no touches";
     }
     return "no GUI object named " + name + " on the top state";

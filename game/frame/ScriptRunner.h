@@ -10,8 +10,8 @@
 // the next command runs in the frame the release is dispatched; drag moves once a frame
 // for N frames, then releases. `press NAME` waits, up to PRESS_TIMEOUT seconds of game
 // time, until an object named NAME among the top state's GUI objects is visible,
-// enabled and takes input while its state takes touches, then taps the object's centre
-// (its world position through the GUI camera).
+// enabled and takes input while its state takes touches (and the overlay shows
+// nothing), then taps the object's centre (its world position through the GUI camera).
 //
 // A `press` that times out or an `expect-state` that does not hold logs one line naming
 // what was expected and what is there, and ends the program with FAILED_STATUS.

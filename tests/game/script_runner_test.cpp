@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/overlay/Overlay.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/TextLabel.h"
 #include "engine/resources/ComponentRegistry.h"
@@ -111,6 +112,8 @@ TEST_F(ScriptRunnerTest, AFailedCheckNamesWhatIsThereAndEndsWithStatus3) {
          10, {}},
         {"press upper", "press upper: upper is there but its state takes no touches", 10,
          [this] { board->DisableAllButtons(); }},
+        {"press upper", "press upper: upper is there but the overlay covers it", 10,
+         [this] { engine->GetOverlay().Show(*engine->GetScene().CreateObject("video")); }},
     };
     for (const Case& c : cases) {
         TearDown();  // a fresh game for each case
