@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 namespace stackora {
 
@@ -68,29 +69,39 @@ constexpr Verb VERBS[] = {
     {"quit", ScriptVerb::Quit, "quit"},
 };
 
+// The words as counts (whole numbers, 0 or more), when there are exactly `n` of them.
+std::optional<std::vector<int>> Counts(const std::vector<std::string_view>& words, size_t n) {
+    if (words.size() != n) return std::nullopt;
+    std::vector<int> counts;
+    for (std::string_view word : words) {
+        auto count = Count(word);
+        if (!count) return std::nullopt;
+        counts.push_back(*count);
+    }
+    return counts;
+}
+
 // Fills the command's arguments from the words after the verb; false when they are bad.
 bool ReadArguments(ScriptCommand& command, const std::vector<std::string_view>& args) {
-    std::vector<int> numbers;
-    for (std::string_view word : args) {
-        auto n = Count(word);
-        numbers.push_back(n.value_or(-1));
-    }
-    auto allCounts = [&numbers] { return std::all_of(numbers.begin(), numbers.end(), [](int n) { return n >= 0; }); };
     switch (command.verb) {
-        case ScriptVerb::Wait:
-            if (args.size() != 1 || !allCounts()) return false;
-            command.frames = numbers[0];
+        case ScriptVerb::Wait: {
+            auto n = Counts(args, 1);
+            if (n) command.frames = (*n)[0];
+            return n.has_value();
+        }
+        case ScriptVerb::Tap: {
+            auto n = Counts(args, 2);
+            if (n) command.from = {float((*n)[0]), float((*n)[1])};
+            return n.has_value();
+        }
+        case ScriptVerb::Drag: {
+            auto n = Counts(args, 5);
+            if (!n || (*n)[4] < 1) return false;
+            command.from = {float((*n)[0]), float((*n)[1])};
+            command.to = {float((*n)[2]), float((*n)[3])};
+            command.frames = (*n)[4];
             return true;
-        case ScriptVerb::Tap:
-            if (args.size() != 2 || !allCounts()) return false;
-            command.from = {float(numbers[0]), float(numbers[1])};
-            return true;
-        case ScriptVerb::Drag:
-            if (args.size() != 5 || !allCounts() || numbers[4] < 1) return false;
-            command.from = {float(numbers[0]), float(numbers[1])};
-            command.to = {float(numbers[2]), float(numbers[3])};
-            command.frames = numbers[4];
-            return true;
+        }
         case ScriptVerb::Key: {
             auto key = args.size() == 1 ? KeyNamed(args[0]) : std::nullopt;
             if (!key) return false;
@@ -111,6 +122,12 @@ bool ReadArguments(ScriptCommand& command, const std::vector<std::string_view>& 
         case ScriptVerb::Quit: return args.empty();
     }
     return false;
+}
+
+Script Failure(int line, std::string message) {
+    Script script;
+    script.error = ScriptError{line, std::move(message)};
+    return script;
 }
 
 }  // namespace
@@ -142,21 +159,15 @@ Script ParseScript(std::string_view text) {
         for (const Verb& v : VERBS)
             if (words[0] == v.name) verb = &v;
         if (!verb) {
-            script.commands.clear();
             std::string known;
             for (const Verb& v : VERBS) known += (known.empty() ? "" : ", ") + std::string(v.name);
-            std::string message = "unknown command \"" + std::string(words[0]) + "\" (known: " + known + ")";
-            script.error = ScriptError{lineNumber, message};
-            return script;
+            return Failure(lineNumber, "unknown command \"" + std::string(words[0]) + "\" (known: " + known + ")");
         }
         ScriptCommand command;
         command.verb = verb->verb;
         command.line = lineNumber;
-        if (!ReadArguments(command, {words.begin() + 1, words.end()})) {
-            script.commands.clear();
-            script.error = ScriptError{lineNumber, "bad arguments: expected " + std::string(verb->usage)};
-            return script;
-        }
+        if (!ReadArguments(command, {words.begin() + 1, words.end()}))
+            return Failure(lineNumber, "bad arguments: expected " + std::string(verb->usage));
         script.commands.push_back(std::move(command));
     }
     return script;
@@ -167,11 +178,7 @@ Script LoadScript(const std::string& path) {
     std::ifstream file;
     if (std::filesystem::is_regular_file(path, ec)) file.open(path, std::ios::binary);
     std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (!file.is_open() || file.bad()) {
-        Script script;
-        script.error = ScriptError{0, "can't read the script"};
-        return script;
-    }
+    if (!file.is_open() || file.bad()) return Failure(0, "can't read the script");
     return ParseScript(text);
 }
 
