@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
+#include "game/frame/Script.h"
+#include "game/frame/ScriptRunner.h"
 #include "game/frame/ScriptedPlay.h"
 #include "game/frame/StateDump.h"
 #include "game/progression/GameData.h"
@@ -34,6 +36,8 @@ int RunStackora(int argc, char** argv) {
     bool autoplay = false;
     std::string dumpStatePath, dumpSavePath;
     bool dumpSaveFailed = false;
+    std::string scriptPath;
+    Script script;
     app.Options().Add("drops", {"X1,X2,..."}, "drop one shape per offset (drag from x = 0 to x = X)", [&](auto& v) {
         auto list = CommandLine::ParseFloatList(v[0]);
         if (list) drops = *list;
@@ -53,6 +57,24 @@ int RunStackora(int argc, char** argv) {
                       [&](auto& v) {
                           dumpSavePath = v[0];
                           return !v[0].empty();
+                      });
+
+    app.Options().Add("script", {"FILE"}, "play a script of taps, drags, presses, keys and checks (see README)",
+                      [&](auto& v) {
+                          scriptPath = v[0];
+                          script = LoadScript(scriptPath);
+                          if (script.error) {
+                              // One line naming the file and line, status 2, and no game.
+                              std::string line = "stackora: " + script.error->Describe(scriptPath) + "\n";
+                              app.RunInsteadOfPlaying([line] {
+                                  std::fputs(line.c_str(), stderr);
+                                  return 2;
+                              });
+                              return true;
+                          }
+                          if (script.TakesScreenshots()) app.WantPictures();
+                          app.RunHeadlessUntilQuit();
+                          return true;
                       });
 
     app.Options().Add(
@@ -83,6 +105,13 @@ int RunStackora(int argc, char** argv) {
             auto* player = engine.GetScene().CreateObject("ScriptedPlay")->AddComponent<ScriptedPlay>();
             player->drops = drops;
             player->autoplay = autoplay;
+        }
+        if (!scriptPath.empty()) {
+            auto* runner = engine.GetScene().CreateObject("ScriptRunner")->AddComponent<ScriptRunner>();
+            runner->commands = script.commands;
+            runner->scriptName = scriptPath;
+            // A headless run without --frames lasts as long as its script.
+            runner->quitWhenDone = app.Headless() && !app.HasFrameLimit();
         }
     };
     // A dump that could not be written fails the run, as a screenshot does.

@@ -59,7 +59,7 @@ App::App() {
         headless_ = true;
         return true;
     });
-    cl.Add("frames", {"N"}, "stop after N frames (headless default 600)",
+    cl.Add("frames", {"N"}, "stop after N frames (headless default 600, or the end of a --script)",
            [this](auto& v) {
                auto n = CommandLine::ParseInteger(v[0], 1, std::numeric_limits<int>::max());
                if (!n) return false;
@@ -101,11 +101,11 @@ int App::Run(int argc, char** argv, const std::function<void(Engine&)>& start,
     }
     if (instead_) return instead_();
 
-    bool wantsPictures = !screenshotPath_.empty() || screenshotEvery_ > 0;
+    bool wantsPictures = wantsPictures_ || !screenshotPath_.empty() || screenshotEvery_ > 0;
     config_.video = headless_ ? (wantsPictures ? VideoMode::Offscreen : VideoMode::Null) : VideoMode::Window;
     config_.audio = headless_ ? AudioMode::Null : AudioMode::Mixer;
     config_.persistentPreferences = true;
-    if (headless_ && frames_ < 0) frames_ = DEFAULT_HEADLESS_FRAMES;
+    if (headless_ && frames_ < 0 && !untilQuit_) frames_ = DEFAULT_HEADLESS_FRAMES;
     if (screenshotEvery_ > 0) {
         std::error_code ec;
         std::filesystem::create_directories(screenshotDir_, ec);
@@ -122,8 +122,10 @@ int App::Run(int argc, char** argv, const std::function<void(Engine&)>& start,
     }
     start(engine);
     int status = RunLoop(engine);
+    if (status == 0) status = engine.GetPlatform().ExitStatus();
     engine.GetPlatform().NotifyQuit();
-    if (beforeExit && !beforeExit(engine)) status = 1;
+    bool exitWorkDone = !beforeExit || beforeExit(engine);
+    if (!exitWorkDone && status == 0) status = 1;
     return status;
 }
 

@@ -21,8 +21,8 @@ public:
 
     // Parses the options, builds the engine, calls `start` once, runs frames until
     // the player quits (or --frames are done), calls `beforeExit`, and returns the
-    // process exit status: 1 when the screenshot or `beforeExit`'s work (it returns
-    // false) failed.
+    // process exit status: the platform's when the game quit with one, else 1 when the
+    // screenshot or `beforeExit`'s work (it returns false) failed.
     int Run(int argc, char** argv, const std::function<void(Engine&)>& start,
             const std::function<bool(Engine&)>& beforeExit = {});
 
@@ -32,6 +32,13 @@ public:
     void RunInsteadOfPlaying(std::function<int()> action) { instead_ = std::move(action); }
     // Headless runs without --frames stop after this many frames.
     static constexpr int DEFAULT_HEADLESS_FRAMES = 600;
+    // Headless runs draw offscreen, so the game can save pictures (a script's screenshots).
+    void WantPictures() { wantsPictures_ = true; }
+    // Headless runs without --frames go on until the game quits (a script does at its
+    // end) instead of stopping after DEFAULT_HEADLESS_FRAMES.
+    void RunHeadlessUntilQuit() { untilQuit_ = true; }
+    // Whether the run stops after a number of frames; known once the options are read.
+    bool HasFrameLimit() const { return frames_ > 0; }
 
 private:
     int RunLoop(Engine& engine);
@@ -45,6 +52,8 @@ private:
     std::string screenshotPath_;
     int screenshotEvery_ = 0;
     std::string screenshotDir_;
+    bool wantsPictures_ = false;
+    bool untilQuit_ = false;
 };
 
 }  // namespace stackora

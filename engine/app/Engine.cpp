@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/overlay/Overlay.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PreferencesStore.h"
@@ -43,9 +44,13 @@ Engine::Engine(const EngineConfig& config) : config_(config), assets_(config.ass
     physics_ = std::make_unique<PhysicsWorld>();
     scene_ = std::make_unique<Scene>();
     scene_->SetEngine(this);
+    overlay_ = std::make_unique<Overlay>(*scene_, *renderer_);
 }
 
 Engine::~Engine() {
+    // Callbacks never run now; what they hold goes while the scene still stands.
+    mainThread_.Clear();
+    overlay_.reset();
     // The scene goes first: its components still talk to physics, tweens and audio.
     scene_.reset();
     physics_.reset();
@@ -73,6 +78,8 @@ void Engine::RunFrame(float dt, bool draw) {
     time_.frameCount += 1;
 
     input_->BeginFrame(renderer_->HasWindow());
+    overlay_->DispatchInput(*input_);
+    mainThread_.RunPending();
     scene_->FlushDestroyed();
 
     accumulator_ += dt;
@@ -99,7 +106,9 @@ void Engine::RunFrame(float dt, bool draw) {
     audio_->Update(dt);
     time_.time += dt;
 
-    if (draw) renderer_->Render(*scene_);
+    if (draw || !screenshots_.empty()) renderer_->Render(*scene_);
+    for (const std::string& path : screenshots_) renderer_->SaveScreenshot(path);
+    screenshots_.clear();
 }
 
 }  // namespace stackora

@@ -3,8 +3,11 @@
 // One engine exists at a time; components reach it through Engine::Current().
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/app/EngineConfig.h"
+#include "engine/app/MainThreadQueue.h"
 #include "engine/app/Time.h"
 #include "engine/core/Random.h"
 #include "engine/resources/AssetPaths.h"
@@ -22,6 +25,7 @@ class FontSystem;
 class PreferencesStore;
 class Platform;
 class IHaptics;
+class Overlay;
 
 class Engine {
 public:
@@ -48,9 +52,18 @@ public:
     Platform& GetPlatform() { return *platform_; }
     const AssetPaths& Assets() const { return assets_; }
     IHaptics& Haptics() { return *haptics_; }
+    // Callbacks for a later frame on the main thread (see MainThreadQueue.h for when).
+    MainThreadQueue& MainThread() { return mainThread_; }
+    // The layer above every screen that takes the pointer while it shows something.
+    Overlay& GetOverlay() { return *overlay_; }
 
-    // One frame: input, fixed physics steps, updates, tweens, late updates,
-    // deferred destroys after every phase, and (when `draw`) the picture.
+    // Saves this frame's picture as a PNG once the frame is drawn; the frame is drawn
+    // for it even when RunFrame was told not to draw. A failed save is logged.
+    void SaveScreenshotOfThisFrame(std::string path) { screenshots_.push_back(std::move(path)); }
+
+    // One frame: input (the overlay's touches first), main-thread callbacks, fixed
+    // physics steps, updates, tweens, late updates, deferred destroys after every
+    // phase, and (when `draw` or a screenshot of it was asked for) the picture.
     void RunFrame(float dt, bool draw = true);
 
 private:
@@ -70,6 +83,9 @@ private:
     std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<Scene> scene_;
+    std::unique_ptr<Overlay> overlay_;
+    MainThreadQueue mainThread_;
+    std::vector<std::string> screenshots_;  // asked for during this frame
 };
 
 }  // namespace stackora

@@ -46,6 +46,10 @@ public:
     int TouchCount() const { return static_cast<int>(touches_.size()); }
     const Touch& GetTouch(int index) const { return touches_[index]; }
 
+    // Takes this frame's pointer events: whoever reads the input after this call sees no
+    // press, release or move this frame (the overlay claims the touches it takes).
+    void ClaimPointer() { buttonDown_ = buttonUp_ = moved_ = false; }
+
     bool GetKeyDown(Key key) const;
     bool GetKeyUp(Key key) const;
     bool GetKey(Key key) const;

@@ -113,6 +113,11 @@ std::optional<std::string> Platform::ReadFile(const std::string& path) const {
 
 void Platform::Quit() { quitRequested_ = true; }
 
+void Platform::QuitWithStatus(int status) {
+    exitStatus_ = status;
+    Quit();
+}
+
 void Platform::Vibrate() {
     ++vibrationCount_;
     Log::Debug("vibrate");

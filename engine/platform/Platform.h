@@ -38,6 +38,9 @@ public:
 
     void Quit();
     bool QuitRequested() const { return quitRequested_; }
+    // Quits as Quit does, and the program then ends with `status` (a failed check).
+    void QuitWithStatus(int status);
+    int ExitStatus() const { return exitStatus_; }
 
     // The plain device vibration. On the desktop it is counted and logged at debug level.
     void Vibrate();
@@ -63,6 +66,7 @@ private:
     SystemLanguage systemLanguage_ = SystemLanguage::Unknown;
     std::string preciseLocale_;
     bool quitRequested_ = false;
+    int exitStatus_ = 0;
     bool quitNotified_ = false;
     int vibrationCount_ = 0;
     std::vector<std::function<void(bool)>> focusListeners_;

@@ -38,6 +38,12 @@ public:
     float GetFloat(std::string_view name, float fallback = 0) const;
     bool HasFloat(std::string_view name) const;
 
+    // Whether the pointer query (Renderer::RenderersAt: "what is under the finger")
+    // counts this renderer. A background or a picture that only decorates turns it off
+    // so it does not block a tap on what lies behind it. On by default.
+    bool IsPointerTarget() const { return pointerTarget_; }
+    void SetPointerTarget(bool target) { pointerTarget_ = target; }
+
     // World-space bounding box, also without pixels (null video mode).
     const Rect& GetBounds() const;
 
@@ -55,6 +61,7 @@ protected:
 private:
     Color materialColor_ = Color::White();
     BlendMode blendMode_ = BlendMode::Normal;
+    bool pointerTarget_ = true;
     std::vector<std::pair<std::string, float>> floats_;
     mutable Rect bounds_;
     mutable uint32_t boundsVersion_ = 0;

@@ -186,7 +186,7 @@ std::vector<Renderable*> Renderer::RenderersAt(const Scene& scene, Vec2 worldPoi
     for (size_t i = 0; i < renderers.size(); ++i) {
         Renderable* renderable = renderers[i].renderable;
         if ((layerMask & Camera::LayerBit(renderable->Object().Layer())) == 0) continue;
-        if (!renderable->GetBounds().Contains(worldPoint)) continue;
+        if (!renderable->IsPointerTarget() || !renderable->GetBounds().Contains(worldPoint)) continue;
         // Trails are not something to point at.
         if (!dynamic_cast<SpriteRenderer*>(renderable) && !dynamic_cast<TextLabel*>(renderable)) continue;
         items.push_back({renderable, gathered_.Depth(renderers[i]), static_cast<int>(i)});

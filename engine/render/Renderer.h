@@ -56,8 +56,8 @@ public:
     void SetFullscreen(bool fullscreen);
     void ToggleFullscreen() { SetFullscreen(!IsFullscreen()); }
 
-    // Active, enabled sprites and labels on the layers of `layerMask` whose bounds
-    // contain the point, nearest first.
+    // The pointer query: active, enabled sprites and labels on the layers of `layerMask`
+    // that are pointer targets and whose bounds contain the point, nearest first.
     std::vector<Renderable*> RenderersAt(const Scene& scene, Vec2 worldPoint, uint32_t layerMask) const;
 
     struct FrameStats {

@@ -61,11 +61,13 @@ FieldInfo AudioClipField() {
 
 STACKORA_COMPONENT(SpriteRenderer, Component, PROPERTY("picture", SetPicture), PROPERTY("mesh", SetMesh),
                    PROPERTY("color", SetColor), PROPERTY("materialColor", SetMaterialColor),
-                   PROPERTY("blend", SetBlendMode), PROPERTY("drawMode", SetDrawMode), FloatProperties<SpriteRenderer>());
+                   PROPERTY("blend", SetBlendMode), PROPERTY("drawMode", SetDrawMode),
+                   PROPERTY("pointerTarget", SetPointerTarget), FloatProperties<SpriteRenderer>());
 
 STACKORA_COMPONENT(TextLabel, Component, PROPERTY("text", SetText), PROPERTY("font", SetFont),
                    PROPERTY("size", SetSize), PROPERTY("color", SetColor), PROPERTY("align", SetAlignment),
-                   PROPERTY("materialColor", SetMaterialColor), PROPERTY("blend", SetBlendMode));
+                   PROPERTY("materialColor", SetMaterialColor), PROPERTY("blend", SetBlendMode),
+                   PROPERTY("pointerTarget", SetPointerTarget));
 
 STACKORA_COMPONENT(TrailRenderer, Component, PROPERTY("time", SetTime), PROPERTY("startWidth", SetStartWidth),
                    PROPERTY("endWidth", SetEndWidth), PROPERTY("minVertexDistance", SetMinVertexDistance),

@@ -1,15 +1,46 @@
 #include "game/frame/StateDump.h"
 
+#include <cmath>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "game/frame/ScreenInspection.h"
 #include "game/gameplay/PlayState.h"
 #include "game/progression/GameData.h"
 
 namespace stackora {
+
+namespace {
+// To a hundredth of a pixel: enough to aim at, without float noise in the text.
+double Pixels(float value) { return std::round(double(value) * 100) / 100; }
+
+// The top state's GUI objects; hit boxes in window pixels, origin top-left.
+nlohmann::json GuiObjects() {
+    nlohmann::json out = nlohmann::json::array();
+    for (const GuiObjectInfo& info : TopStateGui()) {
+        nlohmann::json entry;
+        entry["name"] = info.name;
+        entry["class"] = info.className;
+        entry["visible"] = info.visible;
+        entry["enabled"] = info.enabled;
+        entry["inputEnabled"] = info.inputEnabled;
+        if (info.hitBox) {
+            const Rect& box = *info.hitBox;
+            entry["hitBox"] = {{"x", Pixels(box.xMin)},
+                               {"y", Pixels(box.yMin)},
+                               {"width", Pixels(box.Width())},
+                               {"height", Pixels(box.Height())}};
+        } else {
+            entry["hitBox"] = nullptr;
+        }
+        out.push_back(entry);
+    }
+    return out;
+}
+}  // namespace
 
 std::string DumpRunState() {
     nlohmann::json out = nlohmann::json::object();
@@ -17,6 +48,8 @@ std::string DumpRunState() {
     out["coins"] = data.GetCoins();
     out["bestScore"] = data.GetBestScore();
     out["gamesPlayed"] = data.GamesPlayed();
+    out["states"] = StateClassNames();
+    out["gui"] = GuiObjects();
     if (PlayState* play = PlayState::GetInstance()) {
         out["shapesCount"] = play->shapesCount;
         out["towerOffsetY"] = play->towerOffsetY;

@@ -11,6 +11,7 @@
 #include "engine/resources/Resources.h"
 #include "game/frame/Pool.h"
 #include "game/frame/SceneWalk.h"
+#include "game/frame/ScreenInspection.h"
 #include "game/frame/States.h"
 #include "game/frame/WKConstants.h"
 #include "game/gameplay/PlayState.h"
@@ -125,10 +126,7 @@ void WKStateManager::LateUpdate(float frameTime) {
 
 WKGameState* WKStateManager::GetTopState() const { return states.empty() ? nullptr : states.back().Get(); }
 
-std::string WKStateManager::TypeNameOf(const WKGameState& state) {
-    const ComponentType* type = ComponentRegistry::Global().Find(std::type_index(typeid(state)));
-    return type ? type->name : "WKGameState";
-}
+std::string WKStateManager::TypeNameOf(const WKGameState& state) { return ClassNameOf(state, "WKGameState"); }
 
 WKGameState* WKStateManager::PushState(const std::string& path) {
     if (WKGameState* top = GetTopState()) top->OnPushStateOver();

@@ -11,12 +11,17 @@ namespace stackora {
 STACKORA_COMPONENT(WKButtonBase, WKGuiObject, FIELD(clickSound), FIELD(picWidth), FIELD(picHeight),
                    FIELD(hitZoneScaleX), FIELD(hitZoneScaleY));
 
-bool WKButtonBase::InsideBox(Vec2 pos, const SpriteRenderer& picture, Vec2 extra, float factor) const {
+Rect WKButtonBase::BoxAround(const SpriteRenderer& picture, Vec2 extra, float factor) const {
     Rect bounds = picture.GetBounds();
     float halfW = bounds.Width() * hitZoneScaleX * extra.x * factor;
     float halfH = bounds.Height() * hitZoneScaleY * extra.y * factor;
     Vec2 centre = GetTransform().GetPosition().XY();
-    return pos.x > centre.x - halfW && pos.x < centre.x + halfW && pos.y > centre.y - halfH && pos.y < centre.y + halfH;
+    return {centre.x - halfW, centre.y - halfH, centre.x + halfW, centre.y + halfH};
+}
+
+bool WKButtonBase::InsideBox(Vec2 pos, const SpriteRenderer& picture, Vec2 extra, float factor) const {
+    Rect box = BoxAround(picture, extra, factor);
+    return pos.x > box.xMin && pos.x < box.xMax && pos.y > box.yMin && pos.y < box.yMax;
 }
 
 bool WKButtonBase::Usable() const { return inputEnabled && IsEnabled() && Object().ActiveInHierarchy(); }

@@ -27,8 +27,10 @@ public:
     std::function<void()> callback;
 
 protected:
-    // Inside the box of the picture's bounds (scaled by the hit zone, `extra` and
-    // `factor`) centred on the button's own position; edges are outside.
+    // The box of the picture's bounds (scaled by the hit zone, `extra` and `factor`;
+    // its half-size is bounds × scales × factor) centred on the button's own position.
+    Rect BoxAround(const SpriteRenderer& picture, Vec2 extra, float factor) const;
+    // Strictly inside that box: edges are outside.
     bool InsideBox(Vec2 pos, const SpriteRenderer& picture, Vec2 extra, float factor) const;
     // Active, enabled and accepting input.
     bool Usable() const;

@@ -11,6 +11,10 @@ namespace stackora {
 STACKORA_COMPONENT(WKButtonUpDownIcon, WKButtonBase, FIELD(stateUp), FIELD(stateDown), FIELD(icon));
 
 namespace {
+// The hit box is the up picture's size: half-size = bounds × 1 × 0.5.
+constexpr Vec2 NO_EXTRA{1, 1};
+constexpr float HALF = 0.5f;
+
 template <class Fn>
 void ForEachPicture(WKButtonUpDownIcon& button, Fn&& fn) {
     for (SpriteRenderer* s : {button.stateUp.Get(), button.stateDown.Get(), button.icon.Get()})
@@ -28,7 +32,12 @@ void WKButtonUpDownIcon::Init() {
 
 bool WKButtonUpDownIcon::HitTestSmart(Vec2 pos) {
     if (!Usable() || !stateUp) return false;
-    return InsideBox(pos, *stateUp, {1, 1}, 0.5f);
+    return InsideBox(pos, *stateUp, NO_EXTRA, HALF);
+}
+
+std::optional<Rect> WKButtonUpDownIcon::HitBox() const {
+    if (!stateUp) return std::nullopt;
+    return BoxAround(*stateUp, NO_EXTRA, HALF);
 }
 
 void WKButtonUpDownIcon::Select(bool isSelected) {

@@ -13,6 +13,8 @@ class WKButtonUpDownIcon : public WKButtonBase {
 public:
     void Init() override;
     bool HitTestSmart(Vec2 pos) override;
+    // The up picture's bounds × the hit zone scales, centred on the button.
+    std::optional<Rect> HitBox() const override;
     bool OnMouseDown(Vec2 pos) override;
     bool OnMouseUp(Vec2 pos) override;
     void RunShowWithAlphaAnim(float delay) override;

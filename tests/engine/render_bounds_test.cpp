@@ -151,6 +151,8 @@ TEST_F(NullRenderTest, RenderersAtListsNearestFirst) {
     AddSprite(scene, "other_layer", "test/square", {0, 0, -3}, Color::White(), nullptr, 8);
     AddSprite(scene, "inactive", "test/square", {0, 0, -4})->Object().SetActive(false);
     AddSprite(scene, "far_away", "test/square", {400, 0, -4});
+    // A picture that only decorates does not count for the query.
+    AddSprite(scene, "decoration", "test/square", {0, 0, -5})->SetPointerTarget(false);
 
     std::vector<Renderable*> hits = engine.GetRenderer().RenderersAt(scene, {10, 10}, Camera::LayerBit(0));
     EXPECT_EQ(hits, (std::vector<Renderable*>{front, label, same, back}));

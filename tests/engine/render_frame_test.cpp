@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "engine/core/Log.h"
+#include "engine/overlay/Overlay.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/ImageCache.h"
 #include "engine/render/TrailRenderer.h"
@@ -271,4 +274,39 @@ TEST_F(OffscreenFrameTest, RingFollowsItsProgress) {
         engine.RunFrame(FRAME);
         EXPECT_EQ(renderer.LastFrame().drawCalls, c.drawCalls) << c.progress;
     }
+}
+
+// The overlay's camera draws after every game camera, whatever their depths and the
+// pieces' z; the GUI camera leaves the overlay's layer to it.
+TEST_F(FrameTest, TheOverlayDrawsAboveEveryScreen) {
+    AddCamera(scene, "gui", ~(Camera::LayerBit(8) | Camera::LayerBit(Overlay::LAYER)), 10);
+    AddCamera(scene, "play", Camera::LayerBit(8), 0);
+    AddSprite(scene, "screen", "test/square", {0, 0, -100}, Mark(1));
+    AddSprite(scene, "tower", "test/square", {0, 0, -100}, Mark(2), nullptr, 8);
+    SpriteRenderer* panel = AddSprite(scene, "panel", "test/square", {0, 0, 50}, Mark(3));
+    engine.GetOverlay().Show(panel->Object());
+
+    engine.RunFrame(FRAME);
+    EXPECT_EQ(DrawnMarks(), (std::vector<int>{2, 1, 3}));
+    engine.GetOverlay().Hide(panel->Object());
+    engine.RunFrame(FRAME);
+    EXPECT_EQ(DrawnMarks(), (std::vector<int>{2, 1}));
+}
+
+// A screenshot asked for during a frame shows that frame, drawn for it even when the
+// caller did not ask for a picture (headless).
+TEST_F(OffscreenFrameTest, AScreenshotOfThisFrameShowsThisFrame) {
+    AddCamera(scene, "camera", Camera::ALL_LAYERS, 0)->SetClears(true);
+    SpriteRenderer* square = AddSprite(scene, "square", "test/square", {0, 0, 0}, Mark(10));
+    std::string path = std::string(STACKORA_BUILD_DIR) + "/render_this_frame.png";
+    std::remove(path.c_str());
+    engine.RunFrame(FRAME, false);
+    square->SetColor({0, 0, 1});  // as a script command in this frame's update would
+    engine.SaveScreenshotOfThisFrame(path);
+    engine.RunFrame(FRAME, false);
+    square->SetColor({0, 1, 0});
+    engine.RunFrame(FRAME, false);
+    Picture shot(path);
+    ASSERT_TRUE(shot.Loaded());
+    EXPECT_TRUE(Near(shot.At(SCREEN_W / 2, SCREEN_H / 2), {0, 0, 1})) << Describe(shot.At(SCREEN_W / 2, SCREEN_H / 2));
 }

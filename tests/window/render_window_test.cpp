@@ -72,3 +72,23 @@ TEST(WindowTest, FullScreenKeepsThePortraitPicture) {
     DrawAndCheck(engine, camera);
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
 }
+
+// A screenshot asked for in a frame shows that frame as the window drew it, not a later one.
+TEST(WindowTest, AScreenshotOfThisFrameShowsThisFrame) {
+    Engine engine(RenderConfig(VideoMode::Window));
+    ASSERT_TRUE(engine.GetRenderer().HasWindow());
+    Camera* camera = AddCamera(engine.GetScene(), "camera", Camera::ALL_LAYERS, 0);
+    camera->SetClears(true);
+    SpriteRenderer* square = AddSprite(engine.GetScene(), "square", "test/square", {0, 0, 0}, {1, 0, 0});
+    std::string path = std::string(STACKORA_BUILD_DIR) + "/render_window_this_frame.png";
+    engine.RunFrame(1.0f / 60);
+    square->SetColor({0, 0, 1});
+    engine.SaveScreenshotOfThisFrame(path);
+    engine.RunFrame(1.0f / 60);
+    square->SetColor({0, 1, 0});
+    engine.RunFrame(1.0f / 60);
+    Picture shot(path);
+    ASSERT_TRUE(shot.Loaded());
+    Color centre = shot.At(SCREEN_W / 2, SCREEN_H / 2);
+    EXPECT_TRUE(Near(centre, {0, 0, 1})) << Describe(centre);
+}
