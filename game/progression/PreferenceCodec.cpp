@@ -127,8 +127,6 @@ std::nullopt_t PreferenceEntries::Damaged(const std::string& key, const std::str
     return std::nullopt;
 }
 
-bool PreferenceEntries::Has(const std::string& key) const { return store_.HasKey(key); }
-
 std::optional<int32_t> PreferenceEntries::GetInt(const std::string& key, int32_t min, int32_t max) const {
     if (!store_.HasKey(key)) return std::nullopt;
     const auto& value = store_.Entries().at(key);

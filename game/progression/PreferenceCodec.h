@@ -42,7 +42,6 @@ class PreferenceEntries {
 public:
     explicit PreferenceEntries(PreferencesStore& store) : store_(store) {}
 
-    bool Has(const std::string& key) const;
     std::optional<int32_t> GetInt(const std::string& key, int32_t min = INT32_MIN, int32_t max = INT32_MAX) const;
     std::optional<bool> GetBool(const std::string& key) const;
     std::optional<std::vector<int32_t>> GetIntArray(const std::string& key) const;

@@ -76,8 +76,11 @@ protected:
             if (std::regex_match(entry.path().filename().string(), pattern)) found.push_back(entry.path().string());
         return found;
     }
-    // A player with some progress saved in the real store file.
+    // An empty data folder, then a player with some progress saved in the real store file.
     void SaveAPlayer() {
+        engine.reset();
+        fs::remove_all(dir);
+        fs::create_directories(dir);
         Open(true);
         Data().data.bestScore = 82;
         Data().data.coins = 153;
@@ -360,6 +363,17 @@ TEST_F(GameDataTest, AnOldFileWithoutTheLaterMembersGetsTheirDefaults) {
     EXPECT_EQ(d.nextDailyRewardTime.Kind(), DateTimeKind::Unspecified);
 }
 
+TEST_F(GameDataTest, NegativeCountsInALegacyFileKeepTheirDefaults) {
+    PutLegacyFile(FIXTURES / "empty_lists.secret");  // character -5, best score the smallest int
+    LogCapture log;
+    Open();
+    EXPECT_EQ(Data().GetCurrentCharacterID(), 0);
+    EXPECT_EQ(Data().GetBestScore(), 0);
+    EXPECT_EQ(log.Count("legacy save member currentSpecialFigureId is negative (-5)"), 1) << log.Joined();
+    EXPECT_EQ(log.Count("legacy save member bestScore is negative"), 1) << log.Joined();
+    EXPECT_FALSE(Data().data.vibrationEnabled) << "the rest of the file applies";
+}
+
 TEST_F(GameDataTest, ABrokenLegacyFileKeepsTheNewPlayerAndSaysWhy) {
     const std::string bytes = FixtureBytes("full_record.secret");
     struct Case {
@@ -443,9 +457,6 @@ TEST_F(GameDataTest, ARecordThatFailsToLoadIsCopiedBeforeTheFirstSaveOverIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        engine.reset();
-        fs::remove_all(dir);
-        fs::create_directories(dir);
         SaveAPlayer();
         std::map<std::string, PreferencesStore::Value> damaged;
         {
@@ -495,9 +506,6 @@ TEST_F(GameDataTest, DamagedEntriesGiveTheNewPlayersValueWithOneLineEach) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        engine.reset();
-        fs::remove_all(dir);
-        fs::create_directories(dir);
         SaveAPlayer();
         {
             SqlitePreferencesStore store(Store());
