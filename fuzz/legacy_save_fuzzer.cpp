@@ -1,5 +1,6 @@
 // libFuzzer entry point: any bytes given to the legacy save reader must end in a record
-// or an error message, never in a crash, a hang or a huge allocation.
+// or an error message (undecodable, or not a saved game), never in a crash, a hang or a
+// huge allocation.
 
 #include <cstddef>
 #include <cstdint>
@@ -17,9 +18,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const stackora::LegacySaveRead read = stackora::LegacySaveFile::Decode(std::span(data, size));
-    const bool consistent = read.outcome == stackora::LegacySaveRead::Outcome::Loaded
+    using Outcome = stackora::LegacySaveRead::Outcome;
+    const bool consistent = read.outcome == Outcome::Loaded
                                 ? read.error.empty()
-                                : read.outcome == stackora::LegacySaveRead::Outcome::Undecodable && !read.error.empty();
+                                : (read.outcome == Outcome::Undecodable || read.outcome == Outcome::WrongRecord) &&
+                                      !read.error.empty();
     if (!consistent) std::abort();
     return 0;
 }

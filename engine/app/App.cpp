@@ -12,7 +12,9 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/LocaleId.h"
+#include "engine/platform/DataDirectoryLock.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/ProgramEnd.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 
@@ -101,6 +103,19 @@ int App::Run(int argc, char** argv, const std::function<void(Engine&)>& start,
     }
     if (instead_) return instead_();
 
+    // First of all, so that a signal during start-up still ends in an orderly quit.
+    program_end::CatchQuitSignals();
+    config_.dataDir = Platform::ResolveDataDirectory(config_.dataDir);
+    DataDirectoryLock dataLock(config_.dataDir);
+    if (dataLock.GetState() == DataDirectoryLock::State::InUse) {
+        std::fprintf(stderr, "stackora: another copy of the game is using %s; close it first\n",
+                     config_.dataDir.c_str());
+        return 1;
+    }
+    if (dataLock.GetState() == DataDirectoryLock::State::Unavailable)
+        Log::Warning(dataLock.Problem() + "; another copy of the game on " + config_.dataDir +
+                     " could save over this one's progress");
+
     bool wantsPictures = wantsPictures_ || !screenshotPath_.empty() || screenshotEvery_ > 0;
     config_.video = headless_ ? (wantsPictures ? VideoMode::Offscreen : VideoMode::Null) : VideoMode::Window;
     config_.audio = headless_ ? AudioMode::Null : AudioMode::Mixer;
@@ -120,6 +135,7 @@ int App::Run(int argc, char** argv, const std::function<void(Engine&)>& start,
         std::fprintf(stderr, "stackora: no window could be opened; try --headless\n");
         return 1;
     }
+    program_end::NotifyQuitOnExit quitOnExit(engine.GetPlatform());
     start(engine);
     int status = RunLoop(engine);
     if (status == 0) status = engine.GetPlatform().ExitStatus();
@@ -159,6 +175,10 @@ int App::RunLoop(Engine& engine) {
         if (input.GetKeyDown(Key::F11)) engine.GetRenderer().ToggleFullscreen();
         Capture(engine, frame);
         if (platform.QuitRequested()) break;
+        if (int signal = program_end::QuitSignal()) {
+            Log::Info("quitting on signal " + std::to_string(signal));
+            break;
+        }
     }
     if (!screenshotPath_.empty()) {
         if (!drewLastFrame) engine.GetRenderer().Render(engine.GetScene());

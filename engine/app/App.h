@@ -20,9 +20,11 @@ public:
     CommandLine& Options() { return commandLine_; }
 
     // Parses the options, builds the engine, calls `start` once, runs frames until
-    // the player quits (or --frames are done), calls `beforeExit`, and returns the
-    // process exit status: the platform's when the game quit with one, else 1 when the
-    // screenshot or `beforeExit`'s work (it returns false) failed.
+    // the player quits (or --frames are done, or a termination signal comes), tells
+    // the quit listeners, calls `beforeExit`, and returns the process exit status:
+    // 1 when another copy of the program is using the data folder; else the platform's
+    // when the game quit with one; else 1 when the screenshot or `beforeExit`'s work
+    // (it returns false) failed.
     int Run(int argc, char** argv, const std::function<void(Engine&)>& start,
             const std::function<bool(Engine&)>& beforeExit = {});
 

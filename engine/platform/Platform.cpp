@@ -39,9 +39,14 @@ std::string DefaultDataDirectory() {
 
 }  // namespace
 
+std::string Platform::ResolveDataDirectory(const std::string& configured) {
+    std::string directory = configured.empty() ? DefaultDataDirectory() : configured;
+    while (directory.size() > 1 && directory.back() == '/') directory.pop_back();
+    return directory;
+}
+
 Platform::Platform(const EngineConfig& config) {
-    dataDirectory_ = config.dataDir.empty() ? DefaultDataDirectory() : config.dataDir;
-    while (dataDirectory_.size() > 1 && dataDirectory_.back() == '/') dataDirectory_.pop_back();
+    dataDirectory_ = ResolveDataDirectory(config.dataDir);
     std::error_code ec;
     std::filesystem::create_directories(dataDirectory_, ec);
     if (ec) Log::Warning("can't create data directory " + dataDirectory_ + ": " + ec.message());

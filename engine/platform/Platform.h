@@ -26,6 +26,8 @@ public:
 
     // Per-user folder for saved data, without a trailing slash; created if missing.
     const std::string& DataDirectory() const { return dataDirectory_; }
+    // The folder DataDirectory names for a configured one (empty: the per-user folder).
+    static std::string ResolveDataDirectory(const std::string& configured);
     SystemLanguage GetSystemLanguage() const { return systemLanguage_; }
     // "language_REGION" (e.g. "pt_BR"), or just "language" when no region is known;
     // empty when the locale could not be read.

@@ -28,6 +28,10 @@ public:
     // Writes every entry. Returns false (and logs) when the write failed; the
     // previously saved values are then still intact.
     virtual bool Save() = 0;
+    // The caller found the saved data damaged: the next Save first keeps a copy of
+    // what is saved now (a file beside the store, never deleted), so support can still
+    // recover it once the save has written over it. A store in memory has nothing to keep.
+    virtual void KeepCopyBeforeNextSave() {}
 
 protected:
     std::map<std::string, Value> entries_;

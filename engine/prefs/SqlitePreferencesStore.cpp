@@ -55,14 +55,30 @@ bool MeansUnreadable(int rc) {
     }
 }
 
-// "YYYYMMDD-HHMMSS" in local time, for the name of a file moved aside.
-std::string LocalTimestamp() {
+// Errors of a write that the file's content or layout refuses (a constraint of a
+// table that is not ours, a file we may not write), as opposed to passing trouble
+// (locks, I/O, a full disk) after which the file is still worth keeping in place.
+bool MeansUnwritable(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_CONSTRAINT:
+        case SQLITE_MISMATCH:
+        case SQLITE_READONLY: return true;
+        default: return MeansUnreadable(rc);
+    }
+}
+
+// "<path><tag>YYYYMMDD-HHMMSS" in local time, with "-2", "-3"... when that name is taken.
+std::string UnusedSideName(const std::string& path, const char* tag) {
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::string base = path + tag + stamp;
+    std::string name = base;
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(name, ec); ++n) name = base + "-" + std::to_string(n);
+    return name;
 }
 
 }  // namespace
@@ -172,9 +188,7 @@ SqlitePreferencesStore::LoadOutcome SqlitePreferencesStore::Load() {
 std::string SqlitePreferencesStore::MoveAside(std::error_code& error) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    std::string base = path_ + ".corrupt-" + LocalTimestamp();
-    std::string target = base;
-    for (int n = 2; fs::exists(target, ec); ++n) target = base + "-" + std::to_string(n);
+    const std::string target = UnusedSideName(path_, ".corrupt-");
     fs::rename(path_, target, error);
     if (error) return "";
     // A journal left beside the damaged file belongs to it, not to the fresh one.
@@ -189,10 +203,54 @@ bool SqlitePreferencesStore::Save() {
         Log::Warning("preferences not saved: " + path_ + " is not open, they live in memory only");
         return false;
     }
+    if (keepCopyBeforeSave_ && !KeepCopy()) return false;
+    if (WriteAll()) return true;
+    const int rc = sqlite3_extended_errcode(db_);
+    std::string error = sqlite3_errmsg(db_);
+    if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
+    if (MeansUnwritable(rc) && !replacedFile_) return SaveToFreshFile(error);
+    Log::Error("can't save preferences to " + path_ + " (" + error + "); the previous save is kept");
+    return false;
+}
+
+bool SqlitePreferencesStore::KeepCopy() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::exists(path_, ec)) {  // nothing saved yet, nothing to keep
+        keepCopyBeforeSave_ = false;
+        return true;
+    }
+    const std::string target = UnusedSideName(path_, ".damaged-");
+    // Between transactions the file alone is the whole store: a plain copy is complete.
+    fs::copy_file(path_, target, ec);
+    if (ec) {
+        Log::Error("preferences not saved: can't keep a copy of the damaged saved data in " + path_ + " as " +
+                   target + " (" + ec.message() + "), so it is not written over");
+        return false;
+    }
+    keepCopyBeforeSave_ = false;
+    Log::Warning("kept a copy of the damaged saved data of " + path_ + " at " + target + " before saving over it");
+    return true;
+}
+
+bool SqlitePreferencesStore::SaveToFreshFile(const std::string& refusal) {
+    CloseFile();
+    std::error_code renameError;
+    const std::string movedTo = MoveAside(renameError);
+    if (movedTo.empty()) {
+        Log::Error("can't save preferences to " + path_ + " (" + refusal + ") nor move it aside (" +
+                   renameError.message() + "); the previous save is kept");
+        OpenFile();
+        return false;
+    }
+    replacedFile_ = true;
+    Log::Warning("preferences file " + path_ + " can't be written (" + refusal + "); moved it to " + movedTo +
+                 " and saving into a fresh file");
+    if (!OpenFile()) return false;
     if (WriteAll()) return true;
     std::string error = sqlite3_errmsg(db_);
     if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
-    Log::Error("can't save preferences to " + path_ + " (" + error + "); the previous save is kept");
+    Log::Error("can't save preferences to the fresh file " + path_ + " (" + error + ")");
     return false;
 }
 

@@ -3,7 +3,8 @@
 // Save rewrites them all in one transaction, so the file holds either the previous
 // save or the new one, never a mix. A damaged file is moved aside (never deleted)
 // and the store starts empty; a file that cannot be opened leaves the store
-// working in memory only.
+// working in memory only. A file that loads but refuses every write (a table of
+// another layout) is moved aside at the first save, which then goes to a fresh file.
 
 #include <functional>
 #include <string>
@@ -26,6 +27,8 @@ public:
     SqlitePreferencesStore& operator=(const SqlitePreferencesStore&) = delete;
 
     bool Save() override;
+    // The copy is "<path>.damaged-YYYYMMDD-HHMMSS"; a save that cannot make it is refused.
+    void KeepCopyBeforeNextSave() override { keepCopyBeforeSave_ = true; }
 
     const std::string& Path() const { return path_; }
     // False when the file could not be opened or read: entries then live in memory only.
@@ -50,10 +53,16 @@ private:
     // Renames the file (and its journal) to "<path>.corrupt-YYYYMMDD-HHMMSS";
     // returns the new name, or "" (and the reason in `error`) when it could not be renamed.
     std::string MoveAside(std::error_code& error);
+    bool KeepCopy();
     bool WriteAll();
+    // After a write the file's layout refused: moves it aside and writes a fresh file.
+    bool SaveToFreshFile(const std::string& refusal);
 
     std::string path_;
     sqlite3* db_ = nullptr;
+    bool keepCopyBeforeSave_ = false;
+    // Set once this store has replaced its file: a fresh file of our own is never moved aside.
+    bool replacedFile_ = false;
     std::function<void(int)> rowWrittenHook_;
 };
 

@@ -155,9 +155,10 @@ void PlayState::AddCoinsForPerfectChain(ShapeController& shape) {
         },
         0.1f, 1));
     GameData& data = GameData::GetInstance();
-    if (TextLabel* coins = coinsText.Get())
-        AddUpdatable(std::make_shared<TextAnimator>(data.GetCoins(), data.GetCoins() + 1, coins, 0.1f));
+    const int before = data.GetCoins();
     data.AddCoins(1);
+    if (TextLabel* coins = coinsText.Get())
+        AddUpdatable(std::make_shared<TextAnimator>(before, data.GetCoins(), coins, 0.1f));
 }
 
 void PlayState::AddCoins(int coins) {
@@ -173,9 +174,10 @@ void PlayState::AddCoins(int coins) {
         },
         delay, 1));
     GameData& data = GameData::GetInstance();
+    const int before = data.GetCoins();
+    data.AddCoins(coins);  // saturates: count up to the balance, not past it
     if (TextLabel* label = coinsText.Get())
-        AddUpdatable(std::make_shared<TextAnimator>(data.GetCoins(), data.GetCoins() + coins, label, delay));
-    data.AddCoins(coins);
+        AddUpdatable(std::make_shared<TextAnimator>(before, data.GetCoins(), label, delay));
 }
 
 void PlayState::SpawnBonusBalk(bool forced) {

@@ -2,6 +2,9 @@
 
 #include "game/progression/GameData.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
@@ -52,9 +55,23 @@ void GameData::Init() {
 }
 
 void GameData::Load() {
-    PreferenceEntries prefs(Engine::Current().Prefs());
-    if (prefs.GetBool(keys::PLAYER_PREFS)) LoadFromPreferences();
-    else LoadLegacyFile();
+    PreferencesStore& store = Engine::Current().Prefs();
+    PreferenceEntries prefs(store);
+    if (prefs.GetBool(keys::PLAYER_PREFS) == true) {
+        LoadFromPreferences(prefs);
+        // The record saved since a failed import gives way to the file once it reads.
+        if (prefs.GetBool(keys::LEGACY_FILE_NOT_IMPORTED) == true && LoadLegacyFile())
+            store.KeepCopyBeforeNextSave();
+        // Saving writes new values over damaged entries: keep what was there for support.
+        if (prefs.FoundDamage()) store.KeepCopyBeforeNextSave();
+    } else {
+        if (!store.Entries().empty()) {
+            Log::Error("saved data without a valid " + std::string(keys::PLAYER_PREFS) +
+                       " entry is not read; a copy of it is kept before the next save");
+            store.KeepCopyBeforeNextSave();
+        }
+        LoadLegacyFile();
+    }
 
     Engine::Current().Haptics().SetActive(data.vibrationEnabled);
     // Lists of another length than three are not ours: pick a fresh set.
@@ -70,63 +87,65 @@ void GameData::Load() {
     loaded = true;
 }
 
-void GameData::LoadFromPreferences() {
-    PreferenceEntries prefs(Engine::Current().Prefs());
+void GameData::LoadFromPreferences(const PreferenceEntries& prefs) {
     GameInfo& d = data;
-    // An entry that is missing (or damaged) leaves the new player's value.
-    auto readInt = [&](const char* key, int32_t& field) {
-        if (prefs.Has(key)) field = prefs.GetInt(key);
-    };
-    auto readBool = [&](const char* key, bool& field) {
-        if (prefs.Has(key)) field = prefs.GetBool(key);
+    // An entry that is missing or damaged leaves the new player's value. Every integer
+    // of the record is a count or an id: none is negative.
+    auto readCount = [&](const char* key, int32_t& field) {
+        if (auto value = prefs.GetInt(key, 0)) field = *value;
     };
     auto keep = [](auto value, auto& field) {
         if (value) field = std::move(*value);
     };
-    readInt(keys::CURRENT_SPECIAL_FIGURE_ID, d.currentSpecialFigureId);
+    readCount(keys::CURRENT_SPECIAL_FIGURE_ID, d.currentSpecialFigureId);
     keep(prefs.GetIntArray(keys::UNLOCKED_FIGURES), d.unlockedFigures);
-    readBool(keys::NIGHT_MODE, d.nightMode);
-    readBool(keys::VIBRATION_ENABLED, d.vibrationEnabled);
+    keep(prefs.GetBool(keys::NIGHT_MODE), d.nightMode);
+    keep(prefs.GetBool(keys::VIBRATION_ENABLED), d.vibrationEnabled);
     keep(prefs.GetIntArray(keys::CHALLENGES_COMPLETED), d.challengesCompleted);
-    readInt(keys::BEST_SCORE, d.bestScore);
-    readInt(keys::COINS, d.coins);
-    readBool(keys::SOUND_ON, d.soundOn);
-    readBool(keys::NEED_SHOW_TUTORIAL, d.needShowTutorial);
-    readInt(keys::GAMES_PLAYED, d.gamesPlayed);
-    readInt(keys::UPGRADES_PURCHASED, d.upgradesPurchased);
-    readInt(keys::CHALLENGES_PLAYED, d.challengesPlayed);
+    readCount(keys::BEST_SCORE, d.bestScore);
+    readCount(keys::COINS, d.coins);
+    keep(prefs.GetBool(keys::SOUND_ON), d.soundOn);
+    keep(prefs.GetBool(keys::NEED_SHOW_TUTORIAL), d.needShowTutorial);
+    readCount(keys::GAMES_PLAYED, d.gamesPlayed);
+    readCount(keys::UPGRADES_PURCHASED, d.upgradesPurchased);
+    readCount(keys::CHALLENGES_PLAYED, d.challengesPlayed);
     d.nextDailyChallengeTime = prefs.GetDate(keys::NEXT_DAYLY_CHALLENGE_TIME).value_or(DotNetDateTime::Now());
     keep(prefs.GetBoolArray(keys::DAILY_CHALLENGES_COMPLETED), d.dailyChallengesCompleted);
     keep(prefs.GetIntArray(keys::DAILY_CHALLENGES_IDS), d.dailyChallengesIDs);
-    readInt(keys::BOOSTER_RAINBOW, d.boosterRainbow);
-    readInt(keys::BOOSTER_DROP, d.boosterDrop);
-    readInt(keys::BOOSTER_ROTATE, d.boosterRotate);
+    readCount(keys::BOOSTER_RAINBOW, d.boosterRainbow);
+    readCount(keys::BOOSTER_DROP, d.boosterDrop);
+    readCount(keys::BOOSTER_ROTATE, d.boosterRotate);
     keep(prefs.GetDateArray(keys::VISIT_DATES), d.visitDates);
-    readInt(keys::DAILY_REWARDS, d.dailyRewards);
-    readInt(keys::VISIT_DAYS_IN_A_ROW, d.visitDaysInARow);
+    readCount(keys::DAILY_REWARDS, d.dailyRewards);
+    readCount(keys::VISIT_DAYS_IN_A_ROW, d.visitDaysInARow);
     d.nextDailyRewardTime = prefs.GetDate(keys::NEXT_DAILY_REWARD_TIME).value_or(GameInfo::TomorrowAsDate());
-    readBool(keys::PAID_CHARACTER, d.paidCharacter);
+    keep(prefs.GetBool(keys::PAID_CHARACTER), d.paidCharacter);
     keep(prefs.GetIntArray(keys::UNLOCKED_FIGURES_PAID), d.unlockedFiguresPaid);
 }
 
-void GameData::LoadLegacyFile() {
+bool GameData::LoadLegacyFile() {
     LegacySaveRead read = LegacySaveFile::Read(fileName);
+    // A file that fails is left as it is and tried again at the next start.
+    legacyImportFailed_ =
+        read.outcome != LegacySaveRead::Outcome::Loaded && read.outcome != LegacySaveRead::Outcome::Missing;
     switch (read.outcome) {
         case LegacySaveRead::Outcome::Missing:
             Log::Info("gamedata file doesn't exist");
-            return;
+            return false;
         case LegacySaveRead::Outcome::Undecodable:
             Log::Error("data doesn't exist, load first." + read.error);
-            return;
+            return false;
         case LegacySaveRead::Outcome::Unreadable:
+        case LegacySaveRead::Outcome::WrongRecord:
             Log::Error("Load error: " + read.error);
-            return;
+            return false;
         case LegacySaveRead::Outcome::Loaded: break;
     }
     GameInfo record;
     record.SetDefaultValues();
     data = record;
     ApplyLegacyMembers(read.info);
+    return true;
 }
 
 void GameData::ApplyLegacyMembers(const LegacyGameInfo& l) {
@@ -134,37 +153,44 @@ void GameData::ApplyLegacyMembers(const LegacyGameInfo& l) {
     auto apply = [](const auto& member, auto& field) {
         if (member) field = *member;
     };
+    // Counts and ids as in the preferences: a negative one is damage, and keeps its default.
+    auto applyCount = [](const char* name, const std::optional<int32_t>& member, int32_t& field) {
+        if (member && *member < 0)
+            Log::Warning(std::string("legacy save member ") + name + " is negative (" + std::to_string(*member) +
+                         "); keeping its default");
+        else if (member) field = *member;
+    };
     // Dates in the file are local wall-clock values, kept as they are.
-    apply(l.currentSpecialFigureId, d.currentSpecialFigureId);
+    applyCount("currentSpecialFigureId", l.currentSpecialFigureId, d.currentSpecialFigureId);
     apply(l.unlockedFigures, d.unlockedFigures);
     apply(l.nightMode, d.nightMode);
     apply(l.vibrationEnabled, d.vibrationEnabled);
     apply(l.challengesCompleted, d.challengesCompleted);
-    apply(l.bestScore, d.bestScore);
-    apply(l.coins, d.coins);
+    applyCount("bestScore", l.bestScore, d.bestScore);
+    applyCount("coins", l.coins, d.coins);
     apply(l.soundOn, d.soundOn);
     apply(l.needShowTutorial, d.needShowTutorial);
     apply(l.needShowRate, d.needShowRate);
     apply(l.gameplaysBeforeShowRate, d.gameplaysBeforeShowRate);
     apply(l.giftsTaken, d.giftsTaken);
     apply(l.nextGiftTime, d.nextGiftTime);
-    apply(l.gamesPlayed, d.gamesPlayed);
+    applyCount("gamesPlayed", l.gamesPlayed, d.gamesPlayed);
     apply(l.gameplaysBeforeGift, d.gameplaysBeforeGift);
     apply(l.lastShowGiftTime, d.lastShowGiftTime);
     apply(l.currentBall, d.currentBall);
-    apply(l.upgradesPurchased, d.upgradesPurchased);
-    apply(l.challengesPlayed, d.challengesPlayed);
+    applyCount("upgradesPurchased", l.upgradesPurchased, d.upgradesPurchased);
+    applyCount("challengesPlayed", l.challengesPlayed, d.challengesPlayed);
     apply(l.nextDailyChallengeTime, d.nextDailyChallengeTime);
     apply(l.dailyChallengesCompleted, d.dailyChallengesCompleted);
     apply(l.dailyChallengesIDs, d.dailyChallengesIDs);
     apply(l.noNeedAskPermissionForNotify, d.noNeedAskPermissionForNotify);
     apply(l.needSheduleLocalNotifications, d.needSheduleLocalNotifications);
-    apply(l.boosterRainbow, d.boosterRainbow);
-    apply(l.boosterDrop, d.boosterDrop);
-    apply(l.boosterRotate, d.boosterRotate);
+    applyCount("boosterRainbow", l.boosterRainbow, d.boosterRainbow);
+    applyCount("boosterDrop", l.boosterDrop, d.boosterDrop);
+    applyCount("boosterRotate", l.boosterRotate, d.boosterRotate);
     apply(l.visitDates, d.visitDates);
-    apply(l.dailyRewards, d.dailyRewards);
-    apply(l.visitDaysInARow, d.visitDaysInARow);
+    applyCount("dailyRewards", l.dailyRewards, d.dailyRewards);
+    applyCount("visitDaysInARow", l.visitDaysInARow, d.visitDaysInARow);
     apply(l.nextDailyRewardTime, d.nextDailyRewardTime);
     apply(l.mirrorChallengesCompleted, d.mirrorChallengesCompleted);
     apply(l.specialChallengesCompleted, d.specialChallengesCompleted);
@@ -203,12 +229,15 @@ void GameData::Save() {
     prefs.SetDate(keys::NEXT_DAILY_REWARD_TIME, d.nextDailyRewardTime);
     prefs.SetBool(keys::PAID_CHARACTER, d.paidCharacter);
     prefs.SetIntArray(keys::UNLOCKED_FIGURES_PAID, d.unlockedFiguresPaid);
+    if (legacyImportFailed_) prefs.SetBool(keys::LEGACY_FILE_NOT_IMPORTED, true);
+    else store.DeleteKey(keys::LEGACY_FILE_NOT_IMPORTED);
     store.Save();
 }
 
 void GameData::AddCoins(int amount) {
-    data.coins += amount;
-    if (data.coins < 0) data.coins = 0;
+    // In 64 bits, so a balance near the largest value stops there instead of wrapping.
+    const int64_t sum = int64_t{data.coins} + amount;
+    data.coins = static_cast<int32_t>(std::clamp<int64_t>(sum, 0, std::numeric_limits<int32_t>::max()));
 }
 
 bool GameData::OnEndGame(int score) {

@@ -16,6 +16,7 @@ namespace stackora {
 class IUpgrade;
 class CharacterChallengeBase;
 struct LegacyGameInfo;
+class PreferenceEntries;
 
 class GameData {
 public:
@@ -35,7 +36,7 @@ public:
     int GetCoins() const { return data.coins; }
     int GamesPlayed() const { return data.gamesPlayed; }
     int GetChallengesPlayed() const { return data.challengesPlayed; }
-    // Adds (or takes away) coins; never below zero. Does not save.
+    // Adds (or takes away) coins; never below zero nor above the largest int32. Does not save.
     void AddCoins(int amount);
     // The end of an endless game: true only for a new best that beats an earlier non-zero best.
     bool OnEndGame(int score);
@@ -121,10 +122,14 @@ public:
     std::vector<std::unique_ptr<CharacterChallengeBase>> characterChallenges;
 
 private:
-    void LoadFromPreferences();
-    void LoadLegacyFile();
+    void LoadFromPreferences(const PreferenceEntries& prefs);
+    // True when the file's record replaced `data`.
+    bool LoadLegacyFile();
     void ApplyLegacyMembers(const LegacyGameInfo& legacy);
     void GenerateNewDailyChallenges();
+
+    // A legacy file is there but could not be read: it is tried again at the next start.
+    bool legacyImportFailed_ = false;
 };
 
 }  // namespace stackora

@@ -29,4 +29,8 @@ inline constexpr const char* NEXT_DAILY_REWARD_TIME = "NEXT_DAILY_REWARD_TIME";
 inline constexpr const char* PAID_CHARACTER = "PAID_CHARACTER";
 inline constexpr const char* UNLOCKED_FIGURES_PAID = "UNLOCKED_FIGURES_PAID";
 
+// Not a field of the record: set while a legacy save file that failed to import waits
+// for another try at the next start.
+inline constexpr const char* LEGACY_FILE_NOT_IMPORTED = "LEGACY_FILE_NOT_IMPORTED";
+
 }  // namespace stackora::game_data_keys

@@ -149,6 +149,13 @@ struct TypeName {
     std::string operator()(List<T>) const { return std::string("list of ") + Primitive<T>::NAME; }
 };
 
+// "GameInfo", "GameData+GameInfo" (nested), "Some.Namespace.GameData+GameInfo".
+bool IsSavedGameClass(const std::string& name) {
+    const std::string_view expected = "GameInfo";
+    const std::size_t start = name.find_last_of(".+") == std::string::npos ? 0 : name.find_last_of(".+") + 1;
+    return std::string_view(name).substr(start) == expected;
+}
+
 LegacySaveRead Failed(LegacySaveRead::Outcome outcome, std::string error) {
     LegacySaveRead read;
     read.outcome = outcome;
@@ -161,8 +168,15 @@ LegacySaveRead Failed(LegacySaveRead::Outcome outcome, std::string error) {
 LegacySaveRead LegacySaveFile::Decode(std::span<const std::uint8_t> bytes) {
     const BinaryFormatResult stream = BinaryFormatReader::Read(bytes);
     if (!stream.graph) return Failed(LegacySaveRead::Outcome::Undecodable, stream.error);
-    const auto* record = std::get_if<ClassRecord>(stream.graph->Root());
-    if (record == nullptr) return Failed(LegacySaveRead::Outcome::Undecodable, "the file holds no record");
+    const Object* root = stream.graph->Root();
+    const auto* record = std::get_if<ClassRecord>(root);
+    if (record == nullptr) {
+        const char* what = std::holds_alternative<ArrayRecord>(*root) ? "an array" : "a string";
+        return Failed(LegacySaveRead::Outcome::WrongRecord, std::string("the file holds ") + what + ", not a saved game");
+    }
+    if (!IsSavedGameClass(record->layout->name))
+        return Failed(LegacySaveRead::Outcome::WrongRecord,
+                      "the file holds a " + record->layout->name + ", not a saved game");
 
     LegacySaveRead read;
     read.outcome = LegacySaveRead::Outcome::Loaded;

@@ -1,9 +1,9 @@
 #pragma once
 // The save file of the first release: one GameInfo record in the platform's binary
 // serialisation. It is only ever read (once, when the preferences store holds nothing
-// yet). Members are recovered by name whatever the class and assembly are called; a
-// member that is missing, null or of another type stays empty, so the caller keeps
-// its default for it.
+// yet). The root record must be of the class GameInfo (in whatever namespace, nesting
+// class and assembly); its members are recovered by name, and a member that is
+// missing, null or of another type stays empty, so the caller keeps its default for it.
 
 #include <cstdint>
 #include <filesystem>
@@ -63,10 +63,11 @@ struct LegacySaveRead {
         Missing,      // no file at that path
         Undecodable,  // the file is there but is not a readable record
         Unreadable,   // the file could not be opened or read
+        WrongRecord,  // the file reads, but holds something else than a saved game
     };
     Outcome outcome = Outcome::Missing;
     LegacyGameInfo info;
-    // What went wrong, for Undecodable and Unreadable; the caller logs it.
+    // What went wrong, for every outcome but Loaded and Missing; the caller logs it.
     std::string error;
     // One line per member present but unusable; each is logged as a warning already.
     std::vector<std::string> ignored;

@@ -121,34 +121,52 @@ std::optional<std::vector<DotNetDateTime>> DecodeDateArray(std::string_view text
 
 }  // namespace preference_codec
 
-namespace {
+std::nullopt_t PreferenceEntries::Damaged(const std::string& key, const std::string& what) const {
+    damaged_ = true;
+    Log::Warning("saved entry " + key + " is damaged (" + what + "); the value it replaces is kept");
+    return std::nullopt;
+}
+
+std::optional<int32_t> PreferenceEntries::GetInt(const std::string& key, int32_t min, int32_t max) const {
+    if (!store_.HasKey(key)) return std::nullopt;
+    const auto& value = store_.Entries().at(key);
+    const auto* number = std::get_if<int64_t>(&value);
+    if (number == nullptr) return Damaged(key, "a text where a number belongs");
+    if (*number < min || *number > max)
+        return Damaged(key, std::to_string(*number) + " is outside " + std::to_string(min) + " to " + std::to_string(max));
+    return static_cast<int32_t>(*number);
+}
+
+std::optional<bool> PreferenceEntries::GetBool(const std::string& key) const {
+    if (!store_.HasKey(key)) return std::nullopt;
+    const auto* number = std::get_if<int64_t>(&store_.Entries().at(key));
+    if (number == nullptr) return Damaged(key, "a text where a number belongs");
+    return *number == 1;
+}
+
 template <class T>
-std::optional<std::vector<T>> ReadArray(const PreferencesStore& store, const std::string& key,
-                                        std::optional<std::vector<T>> (*decode)(std::string_view)) {
-    if (!store.HasKey(key)) return std::nullopt;
-    auto values = decode(store.GetString(key));
-    if (!values) Log::Warning("saved entry " + key + " is damaged; the value it replaces is kept");
+std::optional<std::vector<T>> PreferenceEntries::GetArray(const std::string& key, ArrayDecoder<T> decode) const {
+    if (!store_.HasKey(key)) return std::nullopt;
+    auto values = decode(store_.GetString(key));
+    if (!values) return Damaged(key, "not an encoded list");
     return values;
 }
-}  // namespace
-
-bool PreferenceEntries::Has(const std::string& key) const { return store_.HasKey(key); }
-int32_t PreferenceEntries::GetInt(const std::string& key) const { return static_cast<int32_t>(store_.GetInt(key, 0)); }
-bool PreferenceEntries::GetBool(const std::string& key) const { return store_.GetInt(key, 0) == 1; }
 
 std::optional<std::vector<int32_t>> PreferenceEntries::GetIntArray(const std::string& key) const {
-    return ReadArray<int32_t>(store_, key, preference_codec::DecodeIntArray);
+    return GetArray<int32_t>(key, preference_codec::DecodeIntArray);
 }
 std::optional<std::vector<bool>> PreferenceEntries::GetBoolArray(const std::string& key) const {
-    return ReadArray<bool>(store_, key, preference_codec::DecodeBoolArray);
+    return GetArray<bool>(key, preference_codec::DecodeBoolArray);
 }
 std::optional<std::vector<DotNetDateTime>> PreferenceEntries::GetDateArray(const std::string& key) const {
-    return ReadArray<DotNetDateTime>(store_, key, preference_codec::DecodeDateArray);
+    return GetArray<DotNetDateTime>(key, preference_codec::DecodeDateArray);
 }
 
 std::optional<DotNetDateTime> PreferenceEntries::GetDate(const std::string& key) const {
     if (!store_.HasKey(key)) return std::nullopt;
-    return DotNetDateTime::ParseBinaryText(store_.GetString(key));
+    auto date = DotNetDateTime::ParseBinaryText(store_.GetString(key));
+    if (!date) return Damaged(key, "not a date value");
+    return date;
 }
 
 void PreferenceEntries::SetInt(const std::string& key, int32_t value) { store_.SetInt(key, value); }

@@ -34,21 +34,22 @@ std::optional<std::vector<DotNetDateTime>> DecodeDateArray(std::string_view text
 
 }  // namespace preference_codec
 
-// Typed reads and writes of one store. A missing integer reads as 0, a missing bool
-// as false (only 1 is true); arrays and dates are empty when missing or damaged (a
-// damaged array with a log line naming its key), so the caller keeps its value.
+// Typed reads and writes of one store. A read is empty when the entry is missing,
+// and when it is damaged (another kind of value, a number out of range, a text that
+// does not decode), then with one log line naming the key; either way the caller
+// keeps its own value. A bool reads true only when the stored integer is 1.
 class PreferenceEntries {
 public:
     explicit PreferenceEntries(PreferencesStore& store) : store_(store) {}
 
-    bool Has(const std::string& key) const;
-    int32_t GetInt(const std::string& key) const;
-    bool GetBool(const std::string& key) const;
+    std::optional<int32_t> GetInt(const std::string& key, int32_t min = INT32_MIN, int32_t max = INT32_MAX) const;
+    std::optional<bool> GetBool(const std::string& key) const;
     std::optional<std::vector<int32_t>> GetIntArray(const std::string& key) const;
     std::optional<std::vector<bool>> GetBoolArray(const std::string& key) const;
     std::optional<std::vector<DotNetDateTime>> GetDateArray(const std::string& key) const;
-    // Empty when missing or not a valid date text.
     std::optional<DotNetDateTime> GetDate(const std::string& key) const;
+    // Whether any read so far found a damaged entry.
+    bool FoundDamage() const { return damaged_; }
 
     void SetInt(const std::string& key, int32_t value);
     void SetBool(const std::string& key, bool value);
@@ -58,7 +59,15 @@ public:
     void SetDate(const std::string& key, const DotNetDateTime& value);
 
 private:
+    template <class T>
+    using ArrayDecoder = std::optional<std::vector<T>> (*)(std::string_view);
+    template <class T>
+    std::optional<std::vector<T>> GetArray(const std::string& key, ArrayDecoder<T> decode) const;
+    // Logs the damage and returns empty, for the reads to return.
+    std::nullopt_t Damaged(const std::string& key, const std::string& what) const;
+
     PreferencesStore& store_;
+    mutable bool damaged_ = false;
 };
 
 }  // namespace stackora

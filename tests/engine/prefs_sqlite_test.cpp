@@ -253,3 +253,50 @@ TEST(SqlitePreferencesStore, FileLockedWhileOpeningIsLeftAloneNotOverwritten) {
     SqlitePreferencesStore store(path);
     EXPECT_EQ(store.GetInt("COINS"), 50);
 }
+
+TEST(SqlitePreferencesStore, FileOfAnotherLayoutThatRefusesWritesIsReplacedAtTheFirstSave) {
+    struct Layout {
+        const char* name;
+        const char* sql;
+    };
+    // Each table reads like ours, so the store loads, but no save of ours fits into it.
+    const std::vector<Layout> layouts = {
+        {"extra NOT NULL column",
+         "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, int_value INTEGER,"
+         " text_value TEXT, changed INTEGER NOT NULL);"
+         "INSERT INTO preferences VALUES ('COINS', 'int', 153, NULL, 1);"},
+        {"integer keys",
+         "CREATE TABLE preferences (key INTEGER PRIMARY KEY, kind TEXT, int_value INTEGER, text_value TEXT);"
+         "INSERT INTO preferences VALUES (7, 'int', 153, NULL);"},
+    };
+    for (const auto& layout : layouts) {
+        SCOPED_TRACE(layout.name);
+        TempDir dir;
+        const std::string path = dir.File("preferences.sqlite");
+        ASSERT_EQ(RawDatabase(path).Exec(std::string(layout.sql) + "PRAGMA user_version = 1;"), "");
+        const std::string originalBytes = ReadBytes(path);
+
+        SqlitePreferencesStore store(path);
+        ASSERT_TRUE(store.IsPersistent());
+        const Entries loaded = store.Entries();
+        ASSERT_EQ(loaded.size(), 1u);
+        store.SetString("NAME", "n");
+        LogCapture log;
+        ASSERT_TRUE(store.Save()) << log.Joined();
+
+        auto moved = MovedAsideFiles(dir);
+        ASSERT_EQ(moved.size(), 1u);
+        EXPECT_EQ(ReadBytes(dir.File(moved[0])), originalBytes);
+        EXPECT_EQ(log.Count("moved it to " + dir.File(moved[0])), 1) << log.Joined();
+        EXPECT_EQ(log.Lines().size(), 1u) << log.Joined();
+
+        // The fresh file holds what was loaded plus the change, and later saves just work.
+        Entries expected = loaded;
+        expected["NAME"] = std::string("n");
+        EXPECT_EQ(SqlitePreferencesStore(path).Entries(), expected);
+        store.SetInt("COINS", 154);
+        ASSERT_TRUE(store.Save());
+        EXPECT_EQ(SqlitePreferencesStore(path).GetInt("COINS"), 154);
+        EXPECT_EQ(MovedAsideFiles(dir).size(), 1u);
+    }
+}

@@ -216,7 +216,7 @@ TEST(BinaryFormatReader, RunsOfNullsCannotMultiplyASmallFileIntoManyValues) {
 TEST(BinaryFormatReader, SaveRecordMembersThatLoopBackOrHaveOtherTypesAreIgnored) {
     Stream s;
     s.Header().Library(2, "Stackora");
-    s.Byte(5).Int32(1).Text("Saved+Record").Int32(4);
+    s.Byte(5).Int32(1).Text("Saved+GameInfo").Int32(4);
     for (const char* name : {"coins", "bestScore", "unlockedFigures", "challengesCompleted"}) s.Text(name);
     s.Byte(0).Byte(0).Byte(3).Byte(3);
     s.Byte(8).Byte(9).Text("List").Text("List");  // bestScore written as a 64-bit integer
@@ -241,10 +241,10 @@ TEST(BinaryFormatReader, SaveRecordMembersThatLoopBackOrHaveOtherTypesAreIgnored
                                 "legacy save member bestScore is not of type int; keeping its default",
                             }));
 
-    // A stream whose root is a plain string holds no record at all.
+    // A stream whose root is a plain string reads, but holds no saved game.
     Stream text;
     text.Header().Byte(6).Int32(1).Text("coins=5").End();
     const LegacySaveRead none = LegacySaveFile::Decode(text.bytes);
-    EXPECT_EQ(none.outcome, LegacySaveRead::Outcome::Undecodable);
-    EXPECT_EQ(none.error, "the file holds no record");
+    EXPECT_EQ(none.outcome, LegacySaveRead::Outcome::WrongRecord);
+    EXPECT_EQ(none.error, "the file holds a string, not a saved game");
 }

@@ -3,12 +3,16 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <limits>
+#include <regex>
 
 #include "engine/app/Engine.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "engine/prefs/SqlitePreferencesStore.h"
 #include "game/progression/DailyChallengePicks.h"
 #include "game/progression/GameData.h"
 #include "game/progression/GameDataKeys.h"
@@ -22,6 +26,12 @@ namespace keys = stackora::game_data_keys;
 namespace {
 
 const fs::path FIXTURES = fs::path(STACKORA_TEST_ASSETS_DIR).parent_path() / "fixtures" / "legacy";
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+std::string FixtureBytes(const char* name) { return ReadBytes(FIXTURES / name); }
 
 // A new player on a machine of its own: a data folder, a fixed clock, an engine.
 class GameDataTest : public ::testing::Test {
@@ -53,7 +63,34 @@ protected:
     }
     GameData& Data() { return GameData::GetInstance(); }
     int SaveCount() { return static_cast<MemoryPreferencesStore&>(engine->Prefs()).SaveCount(); }
-    void PutLegacyFile(const fs::path& from) { fs::copy_file(from, dir / "stackora21.secret"); }
+    void PutLegacyFile(const fs::path& from) {
+        fs::copy_file(from, dir / "stackora21.secret", fs::copy_options::overwrite_existing);
+    }
+    std::string Store() const { return (dir / "preferences.sqlite").string(); }
+    // The program ends: the quit path saves.
+    void Quit() { engine->GetPlatform().NotifyQuit(); }
+    // Copies of a damaged store kept beside it.
+    std::vector<std::string> DamagedCopies() const {
+        static const std::regex pattern(R"(preferences\.sqlite\.damaged-\d{8}-\d{6}(-\d+)?)");
+        std::vector<std::string> found;
+        for (const auto& entry : fs::directory_iterator(dir))
+            if (std::regex_match(entry.path().filename().string(), pattern)) found.push_back(entry.path().string());
+        return found;
+    }
+    // An empty data folder, then a player with some progress saved in the real store file.
+    void SaveAPlayer() {
+        engine.reset();
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        Open(true);
+        Data().data.bestScore = 82;
+        Data().data.coins = 153;
+        Data().data.gamesPlayed = 9;
+        Data().data.boosterRainbow = 1;
+        Data().data.nightMode = false;
+        Data().Save();
+        engine.reset();
+    }
 
     fs::path dir;
     std::unique_ptr<Engine> engine;
@@ -96,6 +133,24 @@ TEST_F(GameDataTest, CoinsNeverGoBelowZero) {
     Data().AddCoins(30);
     Data().AddCoins(-50);
     EXPECT_EQ(Data().GetCoins(), 0);
+}
+
+TEST_F(GameDataTest, CoinsStopAtTheLargestBalance) {
+    constexpr int32_t MOST = std::numeric_limits<int32_t>::max();
+    struct Case {
+        int32_t balance;
+        int amount;
+        int32_t after;
+    };
+    for (const Case& c : std::vector<Case>{{MOST, 1, MOST},
+                                           {MOST - 2, 5, MOST},
+                                           {MOST, MOST, MOST},
+                                           {MOST, -3, MOST - 3},
+                                           {5, std::numeric_limits<int>::min(), 0}}) {
+        Data().data.coins = c.balance;
+        Data().AddCoins(c.amount);
+        EXPECT_EQ(Data().GetCoins(), c.after) << c.balance << " + " << c.amount;
+    }
 }
 
 TEST_F(GameDataTest, ChallengesAreRecordedOnce) {
@@ -342,27 +397,169 @@ TEST_F(GameDataTest, AnOldFileWithoutTheLaterMembersGetsTheirDefaults) {
     EXPECT_EQ(d.nextDailyRewardTime.Kind(), DateTimeKind::Unspecified);
 }
 
+TEST_F(GameDataTest, NegativeCountsInALegacyFileKeepTheirDefaults) {
+    PutLegacyFile(FIXTURES / "empty_lists.secret");  // character -5, best score the smallest int
+    LogCapture log;
+    Open();
+    EXPECT_EQ(Data().GetCurrentCharacterID(), 0);
+    EXPECT_EQ(Data().GetBestScore(), 0);
+    EXPECT_EQ(log.Count("legacy save member currentSpecialFigureId is negative (-5)"), 1) << log.Joined();
+    EXPECT_EQ(log.Count("legacy save member bestScore is negative"), 1) << log.Joined();
+    EXPECT_FALSE(Data().data.vibrationEnabled) << "the rest of the file applies";
+}
+
 TEST_F(GameDataTest, ABrokenLegacyFileKeepsTheNewPlayerAndSaysWhy) {
-    std::ifstream in(FIXTURES / "full_record.secret", std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string bytes = FixtureBytes("full_record.secret");
     struct Case {
         const char* what;
         std::string content;
+        const char* message;
     };
-    for (const Case& c : std::vector<Case>{{"truncated", bytes.substr(0, bytes.size() / 2)},
-                                           {"not a record at all", std::string(200, '\x11')}}) {
+    const std::vector<Case> cases = {
+        {"truncated", bytes.substr(0, bytes.size() / 2), "data doesn't exist, load first."},
+        {"not a record at all", std::string(200, '\x11'), "data doesn't exist, load first."},
+        // Written by the platform's own serialiser; the first has a member "coins" of 999.
+        {"another class", FixtureBytes("other_class.secret"), "Load error: the file holds a GameData+ShopInfo"},
+        {"a list", FixtureBytes("list_root.secret"), "Load error: the file holds a System.Collections.Generic.List"},
+    };
+    for (const Case& c : cases) {
         fs::remove(dir / "stackora21.secret");
         std::ofstream(dir / "stackora21.secret", std::ios::binary) << c.content;
         LogCapture log;
         Open();
-        EXPECT_EQ(log.Count("data doesn't exist, load first."), 1) << c.what << "\n" << log.Joined();
+        EXPECT_EQ(log.Count(c.message), 1) << c.what << "\n" << log.Joined();
+        EXPECT_EQ(log.Lines().size(), 1u) << c.what << "\n" << log.Joined();
         EXPECT_EQ(Data().data.coins, 0) << c.what;
+        // Not even the defaults a file's record starts from: the new player's record stays.
+        EXPECT_EQ(Data().data.nextDailyRewardTime, DotNetDateTime::MinValue()) << c.what;
         EXPECT_TRUE(Data().loaded);
     }
     fs::remove(dir / "stackora21.secret");
     LogCapture log;
     Open();
     EXPECT_EQ(log.Count("gamedata file doesn't exist"), 1);
+}
+
+TEST_F(GameDataTest, ALegacyFileThatFailsToImportIsKeptAndTriedAgainAtTheNextStart) {
+    const std::string good = FixtureBytes("full_record.secret");
+    const std::string truncated = good.substr(0, good.size() - 10);
+    std::ofstream(dir / "stackora21.secret", std::ios::binary) << truncated;
+
+    Open(true);
+    EXPECT_EQ(Data().GetCoins(), 0);
+    Data().AddCoins(20);
+    Quit();
+    {
+        LogCapture log;
+        Open(true);  // still broken: said again, and the record saved meanwhile is kept
+        EXPECT_EQ(log.Count("data doesn't exist, load first."), 1) << log.Joined();
+        EXPECT_EQ(Data().GetCoins(), 20);
+        Quit();
+    }
+    EXPECT_EQ(ReadBytes(dir / "stackora21.secret"), truncated) << "the file that failed is left as it was";
+
+    // Support puts the good file back: it is taken over, and the record played since
+    // stays in a copy of the store.
+    PutLegacyFile(FIXTURES / "full_record.secret");
+    Open(true);
+    EXPECT_EQ(Data().GetCoins(), 4321);
+    EXPECT_EQ(Data().GetBestScore(), 187);
+    Quit();
+    auto copies = DamagedCopies();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(SqlitePreferencesStore(copies[0]).GetInt(keys::COINS), 20);
+
+    // Imported for good now: the file is not read again.
+    std::ofstream(dir / "stackora21.secret", std::ios::trunc) << "garbage";
+    LogCapture log;
+    Open(true);
+    EXPECT_EQ(Data().GetCoins(), 4321);
+    EXPECT_EQ(log.Joined(), "");
+}
+
+TEST_F(GameDataTest, ARecordThatFailsToLoadIsCopiedBeforeTheFirstSaveOverIt) {
+    using Damage = std::function<void(PreferencesStore&)>;
+    struct Case {
+        const char* what;
+        Damage damage;
+    };
+    const std::vector<Case> cases = {
+        {"marker stored as text", [](PreferencesStore& s) { s.SetString(keys::PLAYER_PREFS, "true"); }},
+        {"marker of another value", [](PreferencesStore& s) { s.SetInt(keys::PLAYER_PREFS, 2); }},
+        {"marker missing", [](PreferencesStore& s) { s.DeleteKey(keys::PLAYER_PREFS); }},
+        {"one damaged entry", [](PreferencesStore& s) { s.SetString(keys::BOOSTER_RAINBOW, "three"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SaveAPlayer();
+        std::map<std::string, PreferencesStore::Value> damaged;
+        {
+            SqlitePreferencesStore store(Store());
+            c.damage(store);
+            ASSERT_TRUE(store.Save());
+            damaged = store.Entries();
+        }
+
+        LogCapture log;
+        Open(true);
+        Quit();  // the player did nothing and left
+        Data().Save();
+        auto copies = DamagedCopies();
+        ASSERT_EQ(copies.size(), 1u) << log.Joined();
+        EXPECT_EQ(SqlitePreferencesStore(copies[0]).Entries(), damaged);
+        EXPECT_EQ(log.Count("at " + copies[0]), 1) << log.Joined();
+
+        // The saved store is sound again: later starts keep no more copies.
+        Open(true);
+        Quit();
+        EXPECT_EQ(DamagedCopies().size(), 1u);
+    }
+}
+
+TEST_F(GameDataTest, DamagedEntriesGiveTheNewPlayersValueWithOneLineEach) {
+    using Value = PreferencesStore::Value;
+    using Field = std::function<int64_t(const GameInfo&)>;
+    struct Case {
+        const char* key;
+        Value stored;
+        Field field;
+        int64_t newPlayers;
+    };
+    const Field coins = [](const GameInfo& d) { return d.coins; };
+    const Field nextChallenge = [](const GameInfo& d) { return d.nextDailyChallengeTime.Ticks(); };
+    const Field nextReward = [](const GameInfo& d) { return d.nextDailyRewardTime.Ticks(); };
+    const std::vector<Case> cases = {
+        {keys::BOOSTER_RAINBOW, std::string("3"), [](const GameInfo& d) { return d.boosterRainbow; }, 3},
+        {keys::COINS, int64_t{5000000000}, coins, 0},
+        {keys::COINS, int64_t{-153}, coins, 0},
+        {keys::GAMES_PLAYED, int64_t{-1}, [](const GameInfo& d) { return d.gamesPlayed; }, 0},
+        {keys::BEST_SCORE, int64_t{-82}, [](const GameInfo& d) { return d.bestScore; }, 0},
+        {keys::NIGHT_MODE, std::string("no"), [](const GameInfo& d) { return d.nightMode; }, true},
+        {keys::NEXT_DAYLY_CHALLENGE_TIME, std::string("soon"), nextChallenge, DotNetDateTime::Now().Ticks()},
+        {keys::NEXT_DAILY_REWARD_TIME, int64_t{5}, nextReward, GameInfo::TomorrowAsDate().Ticks()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        SaveAPlayer();
+        {
+            SqlitePreferencesStore store(Store());
+            if (auto* number = std::get_if<int64_t>(&c.stored)) store.SetInt(c.key, *number);
+            else store.SetString(c.key, std::get<std::string>(c.stored));
+            ASSERT_TRUE(store.Save());
+        }
+        LogCapture log;
+        Open(true);
+        EXPECT_EQ(c.field(Data().data), c.newPlayers);
+        EXPECT_EQ(log.Count(std::string("saved entry ") + c.key + " is damaged"), 1) << log.Joined();
+        EXPECT_EQ(log.Lines().size(), 1u) << log.Joined();
+        // The rest of the record loads as saved.
+        if (c.key != std::string(keys::BEST_SCORE)) {
+            EXPECT_EQ(Data().GetBestScore(), 82);
+        }
+        if (c.key != std::string(keys::COINS)) {
+            EXPECT_EQ(Data().GetCoins(), 153);
+        }
+    }
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/TextLabel.h"
 #include "engine/services/Haptics.h"
 #include "play_test_support.h"
 
@@ -200,6 +202,18 @@ TEST_F(LandingTest, ALostRunPlantsTheFlagRecordsTheGameAndStartsAgain) {
     EXPECT_EQ(Play().state, GamePlayState::waitInput);
     EXPECT_NE(Play().spawnedShape.Get(), nullptr);
     EXPECT_EQ(Play().shapesCount, 0);
+}
+
+TEST_F(LandingTest, CoinsEarnedAtTheLargestBalanceStopThere) {
+    constexpr int MOST = std::numeric_limits<int32_t>::max();
+    GameData::GetInstance().data.coins = MOST - 1;
+    DropAndLand();
+    Play().AddCoinsForPerfectChain(*Play().lastSpawnedShape);  // a burning landing's coin
+    Play().AddCoins(7);                                        // and a goal's
+    Frames(60);
+    EXPECT_EQ(GameData::GetInstance().GetCoins(), MOST);
+    ASSERT_NE(Play().coinsText.Get(), nullptr);
+    EXPECT_EQ(Play().coinsText->GetText(), std::to_string(MOST));
 }
 
 }  // namespace

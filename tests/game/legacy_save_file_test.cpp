@@ -172,12 +172,13 @@ TEST(LegacySaveFile, FlippedBytesNeverCrashAndAlwaysEndInAnOutcome) {
             std::vector<std::uint8_t> bytes = full;
             bytes[at] ^= mask;
             const LegacySaveRead read = LegacySaveFile::Decode(bytes);
-            if (read.outcome == LegacySaveRead::Outcome::Undecodable) {
-                ++failed;
-                ASSERT_FALSE(read.error.empty()) << "byte " << at;
-            } else {
-                ASSERT_EQ(read.outcome, LegacySaveRead::Outcome::Loaded) << "byte " << at;
-            }
+            if (read.outcome == LegacySaveRead::Outcome::Loaded) continue;
+            // A flip in the class name leaves a readable file of another class.
+            ASSERT_TRUE(read.outcome == LegacySaveRead::Outcome::Undecodable ||
+                        read.outcome == LegacySaveRead::Outcome::WrongRecord)
+                << "byte " << at;
+            ++failed;
+            ASSERT_FALSE(read.error.empty()) << "byte " << at;
         }
     }
     // Flips in names and structure are caught; flips in values simply read other values.

@@ -73,5 +73,47 @@ TEST(PreferenceCodec, DamagedEntriesAreRefused) {
     EXPECT_FALSE(entries.GetIntArray("MISSING"));
     // Only 1 is true.
     store.SetInt("FLAG", 2);
+    EXPECT_EQ(entries.GetBool("FLAG"), false);
+}
+
+TEST(PreferenceCodec, NumbersOfAnotherKindOrOutOfRangeAreDamaged) {
+    using Value = PreferencesStore::Value;
+    struct Case {
+        Value stored;
+        int32_t min;
+        std::optional<int32_t> read;  // empty: damaged
+    };
+    const std::vector<Case> cases = {
+        {int64_t{153}, 0, 153},
+        {int64_t{0}, 0, 0},
+        {int64_t{INT32_MAX}, 0, INT32_MAX},
+        {int64_t{-1}, INT32_MIN, -1},
+        {std::string("3"), 0, std::nullopt},                 // a text, even of digits
+        {int64_t{5000000000}, 0, std::nullopt},              // beyond 32 bits
+        {int64_t{int64_t{INT32_MIN} - 1}, INT32_MIN, std::nullopt},
+        {int64_t{-5}, 0, std::nullopt},                      // a negative count
+    };
+    for (const Case& c : cases) {
+        MemoryPreferencesStore store;
+        if (auto* number = std::get_if<int64_t>(&c.stored)) store.SetInt("N", *number);
+        else store.SetString("N", std::get<std::string>(c.stored));
+        PreferenceEntries entries(store);
+        LogCapture log;
+        EXPECT_EQ(entries.GetInt("N", c.min), c.read) << log.Joined();
+        EXPECT_EQ(entries.FoundDamage(), !c.read.has_value());
+        EXPECT_EQ(log.Count("saved entry N is damaged"), c.read ? 0 : 1) << log.Joined();
+    }
+
+    MemoryPreferencesStore store;
+    store.SetString("FLAG", "1");
+    store.SetString("DATE", "soon");
+    store.SetInt("LIST", 7);
+    PreferenceEntries entries(store);
+    LogCapture log;
     EXPECT_FALSE(entries.GetBool("FLAG"));
+    EXPECT_FALSE(entries.GetDate("DATE"));
+    EXPECT_FALSE(entries.GetIntArray("LIST"));
+    EXPECT_FALSE(entries.GetInt("MISSING"));
+    EXPECT_EQ(log.Lines().size(), 3u) << log.Joined();
+    for (const char* key : {"FLAG", "DATE", "LIST"}) EXPECT_EQ(log.Count(std::string("saved entry ") + key), 1) << key;
 }

@@ -52,14 +52,25 @@ public class GameData
         public int bestScoreAR;
 #endif
     }
+
+#if !EARLY_RECORD
+    // Not the saved record, though it has members of the same names: a file holding
+    // one must not be taken for a saved game.
+    [Serializable]
+    public class ShopInfo
+    {
+        public int coins;
+        public int bestScore;
+    }
+#endif
 }
 
 public static class Program
 {
-    static void Write(string path, GameData.GameInfo info)
+    static void Write(string path, object root)
     {
         using (var stream = File.Create(path))
-            new BinaryFormatter().Serialize(stream, info);
+            new BinaryFormatter().Serialize(stream, root);
     }
 
     // Members 1 to 18, distinctive values; the same in both builds.
@@ -139,6 +150,13 @@ public static class Program
         e.nextDailyRewardTime = DateTime.MinValue;
         e.nextUpgradeTime = new DateTime(2022, 12, 31, 23, 59, 59, DateTimeKind.Local);
         Write(Path.Combine(dir, "empty_lists.secret"), e);
+
+        // Files whose root is something else: another class, and a bare list.
+        var shop = new GameData.ShopInfo();
+        shop.coins = 999;
+        shop.bestScore = 55;
+        Write(Path.Combine(dir, "other_class.secret"), shop);
+        Write(Path.Combine(dir, "list_root.secret"), new List<int> { 999, 55 });
 #endif
     }
 
