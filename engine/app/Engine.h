@@ -49,9 +49,14 @@ public:
     const AssetPaths& Assets() const { return assets_; }
     IHaptics& Haptics() { return *haptics_; }
 
-    // One frame: input, fixed physics steps, updates, tweens, late updates,
-    // deferred destroys after every phase, and (when `draw`) the picture.
+    // One frame of `dt` real seconds: input, fixed physics steps, updates, tweens,
+    // late updates, deferred destroys after every phase, and (when `draw`) the picture.
+    // Physics, updates and tweens see dt times the time scale (see Time.h).
     void RunFrame(float dt, bool draw = true);
+    // 1 plays at normal speed, 0.5 at half speed, 0 stops the game; a negative or
+    // non-number value is refused with a log line and the scale stays as it was.
+    void SetTimeScale(float scale);
+    float GetTimeScale() const { return time_.timeScale; }
 
 private:
     EngineConfig config_;

@@ -64,6 +64,8 @@ public:
     TweenHandle ScaleLocal(Transform& target, float uniform, float duration);
     TweenHandle ScaleLocal(Transform& target, Vec3 scale, float duration);
     TweenHandle ScaleLocalY(Transform& target, float y, float duration);
+    // Hops to the local position `end` in `jumps` arcs `power` units high (JumpTween.h).
+    TweenHandle JumpLocal(Transform& target, Vec3 end, float power, int jumps, float duration);
 
     // Removes the target's tweens without callbacks.
     void Kill(const Transform& target) { KillKey(&target); }
