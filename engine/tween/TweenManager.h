@@ -1,6 +1,7 @@
 #pragma once
 // Makes and runs every tween. The engine calls Update once per frame with the frame's
-// unscaled time; game code reaches the manager through Engine::Current().Tweens().
+// time scaled by the engine's time scale (Time.h), not by the state manager's; game
+// code reaches the manager through Engine::Current().Tweens().
 //
 // A tween targets a transform or a component. Every maker returns a TweenHandle to
 // set up, watch, kill or complete that one tween (see TweenHandle.h for how long it
