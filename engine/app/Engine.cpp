@@ -1,6 +1,8 @@
 #include "engine/app/Engine.h"
 
 #include <cassert>
+#include <cmath>
+#include <string>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
@@ -73,8 +75,18 @@ Engine& Engine::Current() {
 
 bool Engine::HasCurrent() { return g_current != nullptr; }
 
-void Engine::RunFrame(float dt, bool draw) {
+void Engine::SetTimeScale(float scale) {
+    if (!(scale >= 0) || std::isinf(scale)) {
+        Log::Warning("time scale " + std::to_string(scale) + " refused; it stays " + std::to_string(time_.timeScale));
+        return;
+    }
+    time_.timeScale = scale;
+}
+
+void Engine::RunFrame(float unscaledDt, bool draw) {
+    float dt = unscaledDt * time_.timeScale;
     time_.deltaTime = dt;
+    time_.unscaledDeltaTime = unscaledDt;
     time_.frameCount += 1;
 
     input_->BeginFrame(renderer_->HasWindow());
@@ -103,8 +115,9 @@ void Engine::RunFrame(float dt, bool draw) {
     scene_->FlushDestroyed();
     scene_->RunLateUpdate(dt);
     scene_->FlushDestroyed();
-    audio_->Update(dt);
+    audio_->Update(unscaledDt);
     time_.time += dt;
+    time_.unscaledTime += unscaledDt;
 
     if (draw || !screenshots_.empty()) renderer_->Render(*scene_);
     for (const std::string& path : screenshots_) renderer_->SaveScreenshot(path);

@@ -61,10 +61,15 @@ public:
     // for it even when RunFrame was told not to draw. A failed save is logged.
     void SaveScreenshotOfThisFrame(std::string path) { screenshots_.push_back(std::move(path)); }
 
-    // One frame: input (the overlay's touches first), main-thread callbacks, fixed
+    // One frame of `dt` real seconds: input (the overlay's touches first), main-thread callbacks, fixed
     // physics steps, updates, tweens, late updates, deferred destroys after every
     // phase, and (when `draw` or a screenshot of it was asked for) the picture.
+    // Physics, updates and tweens see dt times the time scale (see Time.h).
     void RunFrame(float dt, bool draw = true);
+    // 1 plays at normal speed, 0.5 at half speed, 0 stops the game; a negative or
+    // non-number value is refused with a log line and the scale stays as it was.
+    void SetTimeScale(float scale);
+    float GetTimeScale() const { return time_.timeScale; }
 
 private:
     EngineConfig config_;

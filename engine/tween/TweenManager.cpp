@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/tween/JumpTween.h"
 
 namespace stackora {
 
@@ -172,6 +173,10 @@ TweenHandle TweenManager::ScaleLocalY(Transform& target, float y, float duration
             target.SetLocalScale({s.x, v, s.z});
         },
         y, duration);
+}
+
+TweenHandle TweenManager::JumpLocal(Transform& target, Vec3 end, float power, int jumps, float duration) {
+    return Add(std::make_unique<JumpTween>(target, end, power, jumps, duration));
 }
 
 }  // namespace stackora

@@ -1,6 +1,7 @@
 #pragma once
 // Makes and runs every tween. The engine calls Update once per frame with the frame's
-// unscaled time; game code reaches the manager through Engine::Current().Tweens().
+// time scaled by the engine's time scale (Time.h), not by the state manager's; game
+// code reaches the manager through Engine::Current().Tweens().
 //
 // A tween targets a transform or a component. Every maker returns a TweenHandle to
 // set up, watch, kill or complete that one tween (see TweenHandle.h for how long it
@@ -64,6 +65,8 @@ public:
     TweenHandle ScaleLocal(Transform& target, float uniform, float duration);
     TweenHandle ScaleLocal(Transform& target, Vec3 scale, float duration);
     TweenHandle ScaleLocalY(Transform& target, float y, float duration);
+    // Hops to the local position `end` in `jumps` arcs `power` units high (JumpTween.h).
+    TweenHandle JumpLocal(Transform& target, Vec3 end, float power, int jumps, float duration);
 
     // Removes the target's tweens without callbacks.
     void Kill(const Transform& target) { KillKey(&target); }

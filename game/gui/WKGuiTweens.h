@@ -17,4 +17,9 @@ public:
     virtual void Run() {}
 };
 
+// What an animator logs when its object lacks what it works on (it then does nothing).
+inline constexpr const char* NOT_A_SPRITE_ERROR = "script attached to nonsprite object";
+inline constexpr const char* NOT_A_TEXT_ERROR = "script attached to nontext object";
+inline constexpr const char* NOT_A_GUI_OBJECT_ERROR = "it can be attached only to WKGuiObject";
+
 }  // namespace stackora
