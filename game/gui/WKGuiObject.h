@@ -1,6 +1,7 @@
 #pragma once
 // Base of everything a player can touch on a screen. The owning state offers each
-// touch to its GUI objects in order; the first that returns true takes it.
+// touch to its GUI objects in order; the first that returns true takes it. Positions
+// are in virtual-screen units, the unit of world positions and sprite bounds.
 
 #include <functional>
 
@@ -14,7 +15,9 @@ public:
     virtual bool OnMouseDown(Vec2) { return false; }
     virtual bool OnMouseUp(Vec2) { return false; }
     virtual bool OnMouseMove(Vec2) { return false; }
+    // Buttons keep the action (a copy) until it is replaced; empty clears it. Others ignore it.
     virtual void SetHandler(std::function<void()>) {}
+    // Fade the object's pictures in or out after `delay` seconds.
     virtual void RunShowWithAlphaAnim(float) {}
     virtual void RunHideWithAlphaAnim(float) {}
 
