@@ -90,18 +90,20 @@ TEST_F(ButtonsTest, ReleaseKindsFireOnlyOnAReleaseInsideTheirBox) {
         bool firesAfterDraggingBack;
         std::function<bool()> pressedLook;
     };
+    // The pressed picture shows instead of the normal one.
+    auto swapped = [&](const char* button, const char* down, const char* up) {
+        SceneObject& o = Get(button).Object();
+        return o.FindChild(down)->ActiveSelf() && !o.FindChild(up)->ActiveSelf();
+    };
     const std::vector<Case> cases = {
-        {"icon", true, true, [&] { auto& b = Get<WKButtonUpDownIcon>("icon"); return Shown(b.stateDown) && !Shown(b.stateUp); }},
-        {"container", true, false,
-         [&] { auto& b = Get<WKButtonUpDownContainer>("container"); return Shown(b.stateDown) && !Shown(b.stateUp); }},
+        {"icon", true, true, [&] { return swapped("icon", "down", "up"); }},
+        {"container", true, false, [&] { return swapped("container", "down", "up"); }},
         {"colored", true, true,
          [&] { auto& b = Get<WKButtonUpDownColoredSprite>("colored"); return b.icon->GetColor() == b.selectedColor; }},
-        {"updown_text", true, true,
-         [&] { auto& b = Get<WKButtonUpDownText>("updown_text"); return Shown(b.stateDown) && !Shown(b.stateUp); }},
+        {"updown_text", true, true, [&] { return swapped("updown_text", "down", "up"); }},
         {"text", true, true, [&] { return Get<WKButtonText>("text").selected; }},
-        {"sound", true, true, [&] { auto& b = Get<WKButtonSound>("sound"); return Shown(b.onDown) && !Shown(b.onUp); }},
-        {"vibration", true, true,
-         [&] { auto& b = Get<WKButtonVibration>("vibration"); return Shown(b.onDown) && !Shown(b.onUp); }},
+        {"sound", true, true, [&] { return swapped("sound", "on_down", "on_up"); }},
+        {"vibration", true, true, [&] { return swapped("vibration", "on_down", "on_up"); }},
         {"fade", false, true,
          [&] { return Get<WKFadeButton>("fade").picture->GetMaterialColor() == WKFadeButton::PRESSED_COLOR; }},
     };
@@ -378,41 +380,33 @@ TEST_F(ButtonsTest, TheLightButtonTogglesNightModeAndSwapsItsIcon) {
     EXPECT_EQ(nightLight->curIcon.Get(), nightLight->iconNightMode.Get());
 }
 
-Color ColorOf(Component* c) {
-    if (auto* sprite = dynamic_cast<SpriteRenderer*>(c)) return sprite->GetColor();
-    return dynamic_cast<TextLabel*>(c)->GetColor();
+// The colour of a sprite or a text label.
+Color ColorOf(Renderable* r) {
+    if (auto* sprite = dynamic_cast<SpriteRenderer*>(r)) return sprite->GetColor();
+    return dynamic_cast<TextLabel*>(r)->GetColor();
 }
-void SetColorOf(Component* c, Color color) {
-    if (auto* sprite = dynamic_cast<SpriteRenderer*>(c)) sprite->SetColor(color);
-    else dynamic_cast<TextLabel*>(c)->SetColor(color);
+void SetColorOf(Renderable* r, Color color) {
+    if (auto* sprite = dynamic_cast<SpriteRenderer*>(r)) sprite->SetColor(color);
+    else dynamic_cast<TextLabel*>(r)->SetColor(color);
 }
 
 TEST_F(ButtonsTest, AlphaShowsAndHidesFollowEachKindsTimes) {
     struct Case {
         const char* name;
-        std::function<std::vector<Component*>()> pictures;  // empty: the kind has no fades
-        bool linear = false;      // else the default ease-out
-        bool whitens = false;     // the show starts from transparent white
-        float hideDelayExtra = 0; // on top of the delay given
+        std::vector<const char*> pictures;  // objects below the button; none: the kind has no fades
+        bool linear = false;                // else the default ease-out
+        bool whitens = false;               // the show starts from transparent white
+        float hideDelayExtra = 0;           // on top of the delay given
         float hideDuration = 0.2f;
-        bool hideAtOnce = false;  // the hide ignores the delay
+        bool hideAtOnce = false;            // the hide ignores the delay
     };
-    auto sprites = [](std::initializer_list<SpriteRenderer*> list) { return std::vector<Component*>(list.begin(), list.end()); };
     const std::vector<Case> cases = {
-        {"icon", [&] { auto& b = Get<WKButtonUpDownIcon>("icon"); return sprites({b.stateUp.Get(), b.stateDown.Get(), b.icon.Get()}); }, true},
-        {"colored", [&] { return sprites({Get<WKButtonUpDownColoredSprite>("colored").icon.Get()}); }, true, false, 0, 0.2f, true},
-        {"updown_text",
-         [&] {
-             auto& b = Get<WKButtonUpDownText>("updown_text");
-             return std::vector<Component*>{b.stateUp.Get(), b.stateDown.Get(), b.label.Get()};
-         },
-         false, false, 0.1f, 0.3f},
-        {"light", [&] { return sprites({Get<WKButtonLight>("light").curIcon.Get()}); }, false, true, 0.1f, 0.3f},
-        {"sound", [&] { auto& b = Get<WKButtonSound>("sound"); return sprites({b.onUp.Get(), b.onDown.Get(), b.offUp.Get(), b.offDown.Get()}); },
-         false, true},
-        {"vibration",
-         [&] { auto& b = Get<WKButtonVibration>("vibration"); return sprites({b.onUp.Get(), b.onDown.Get(), b.offUp.Get(), b.offDown.Get()}); },
-         false, true},
+        {"icon", {"up", "down", "icon"}, true},
+        {"colored", {"."}, true, false, 0, 0.2f, true},
+        {"updown_text", {"up", "down", "icon"}, false, false, 0.1f, 0.3f},
+        {"light", {"day"}, false, true, 0.1f, 0.3f},  // the icon shown
+        {"sound", {"on_up", "on_down", "off_up", "off_down"}, false, true},
+        {"vibration", {"on_up", "on_down", "off_up", "off_down"}, false, true},
         {"container", {}}, {"text", {}}, {"checkbox", {}}, {"fade", {}}, {"flat", {}}, {"round", {}},
     };
     const Color tint{0.2f, 0.4f, 0.6f, 1};
@@ -420,7 +414,7 @@ TEST_F(ButtonsTest, AlphaShowsAndHidesFollowEachKindsTimes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WKButtonBase& button = Get(c.name);
-        if (!c.pictures) {
+        if (c.pictures.empty()) {
             std::vector<SpriteRenderer*> all;
             button.Object().GetComponentsInChildren(all, true);
             for (SpriteRenderer* s : all) s->SetColor(tint);
@@ -430,14 +424,16 @@ TEST_F(ButtonsTest, AlphaShowsAndHidesFollowEachKindsTimes) {
             for (SpriteRenderer* s : all) EXPECT_EQ(s->GetColor(), tint);
             continue;
         }
-        std::vector<Component*> pictures = c.pictures();
-        for (Component* p : pictures) SetColorOf(p, tint);
+        std::vector<Renderable*> pictures;
+        for (const char* path : c.pictures)
+            pictures.push_back(button.Object().FindChild(path)->GetComponent<Renderable>());
+        for (Renderable* p : pictures) SetColorOf(p, tint);
         float elapsed = 0;
         auto alphasAt = [&](float t) {
             tweens.Update(t - elapsed);
             elapsed = t;
             std::vector<float> alphas;
-            for (Component* p : pictures) alphas.push_back(ColorOf(p).a);
+            for (Renderable* p : pictures) alphas.push_back(ColorOf(p).a);
             return alphas;
         };
         auto all = [&](float a) { return std::vector<float>(pictures.size(), a); };
@@ -446,10 +442,7 @@ TEST_F(ButtonsTest, AlphaShowsAndHidesFollowEachKindsTimes) {
         };
 
         button.RunShowWithAlphaAnim(0.5f);
-        for (Component* p : pictures) {
-            Color now = ColorOf(p);
-            EXPECT_EQ(now, c.whitens ? Color(1, 1, 1, 0) : tint.WithAlpha(0));
-        }
+        for (Renderable* p : pictures) EXPECT_EQ(ColorOf(p), c.whitens ? Color(1, 1, 1, 0) : tint.WithAlpha(0));
         EXPECT_EQ(alphasAt(0.49f), all(0)) << "waits for its delay";
         EXPECT_TRUE(near(alphasAt(0.65f), c.linear ? 0.5f : 0.75f)) << "half way";
         EXPECT_EQ(alphasAt(0.81f), all(1));

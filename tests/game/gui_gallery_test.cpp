@@ -118,6 +118,8 @@ private:
 };
 
 float Brightness(Color c) { return (c.r + c.g + c.b) / 3; }
+// 0 for greys.
+float Saturation(Color c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}); }
 
 // Mostly the hue of `tint`: the colour divided by the tint is nearly grey.
 bool TintedBy(Color c, Color tint) {
@@ -145,7 +147,8 @@ TEST_P(GuiGalleryTest, EveryKindShowsItsLooks) {
         Vec2 up, down;
         Color tint;
     };
-    for (const Pair& p : {Pair{"icon", {-340, 715}, {-90, 715}, PURPLE}, Pair{"container", {160, 715}, {410, 715}, BLUE},
+    for (const Pair& p : {Pair{"icon", {-340, 715}, {-90, 715}, PURPLE},  //
+                          Pair{"container", {160, 715}, {410, 715}, BLUE},
                           Pair{"wide text", {-360, -600}, {100, -600}, PURPLE}}) {
         SCOPED_TRACE(p.what);
         Color up = at(p.up), down = at(p.down);
@@ -156,19 +159,22 @@ TEST_P(GuiGalleryTest, EveryKindShowsItsLooks) {
     EXPECT_TRUE(Near(at({-375, 753.5f}), Color::White(), 0.1f)) << "the gear " << Describe(at({-375, 753.5f}));
 
     // The coloured sprite takes its two colours whole.
-    EXPECT_TRUE(Near(at({-340, 490}), Color(0xF7 / 255.0f, 0x5F / 255.0f, 0x6F / 255.0f), 0.12f)) << Describe(at({-340, 490}));
-    EXPECT_LT(Brightness(at({-90, 490})), Brightness(at({-340, 490})) - 0.05f);
+    Color red = at({-340, 490});
+    EXPECT_TRUE(Near(red, Color(0xF7 / 255.0f, 0x5F / 255.0f, 0x6F / 255.0f), 0.12f)) << Describe(red);
+    EXPECT_LT(Brightness(at({-90, 490})), Brightness(red) - 0.05f);
 
-    // The light button shows the day look by day and the night look by night; the other copy the opposite.
+    // The light button shows the day look by day and the night look by night; the other
+    // copy the opposite.
     Color sky = at({160, 490}), other = at({410, 490});
     EXPECT_EQ(sky.b > sky.r + 0.3f && sky.g > 0.55f, !night) << Describe(sky);
     EXPECT_EQ(other.b > other.r + 0.3f && other.g > 0.55f, night) << Describe(other);
 
     // Sound and vibration: coloured while on, grey while off, darker when pressed.
     for (float y : {300.0f, 80.0f}) {
-        Color onUp = at({-340, y - 30}), onDown = at({-90, y - 30}), offUp = at({160, y - 30}), offDown = at({410, y - 30});
-        EXPECT_GT(std::max({onUp.r, onUp.g, onUp.b}) - std::min({onUp.r, onUp.g, onUp.b}), 0.3f) << Describe(onUp);
-        EXPECT_LT(std::max({offUp.r, offUp.g, offUp.b}) - std::min({offUp.r, offUp.g, offUp.b}), 0.1f) << Describe(offUp);
+        Color onUp = at({-340, y - 30}), onDown = at({-90, y - 30});
+        Color offUp = at({160, y - 30}), offDown = at({410, y - 30});
+        EXPECT_GT(Saturation(onUp), 0.3f) << Describe(onUp);
+        EXPECT_LT(Saturation(offUp), 0.1f) << Describe(offUp);
         EXPECT_LT(Brightness(onDown), Brightness(onUp));
         EXPECT_LT(Brightness(offDown), Brightness(offUp));
     }
