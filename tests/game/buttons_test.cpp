@@ -162,7 +162,7 @@ TEST_F(ButtonsTest, DownKindsFireOnTheTouchDownAndIgnoreTheRelease) {
     for (const Case& c : {Case{"light", true}, Case{"checkbox", false}, Case{"flat", false}, Case{"round", true}}) {
         SCOPED_TRACE(c.name);
         const int& fired = Bind(c.name);
-        Vec2 centre = Get(c.name).GetHitBox()->centre;  // the light's box moves with its icon
+        Vec2 centre = Centre(c.name);
         Clicked();
         EXPECT_TRUE(TouchDown(centre));
         EXPECT_EQ(fired, 1);
@@ -193,7 +193,7 @@ TEST_F(ButtonsTest, SomeKindsRequireInputAndBeingShown) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WKButtonBase& button = Get(c.name);
-        Vec2 centre = button.GetHitBox()->centre;
+        Vec2 centre = Centre(c.name);
         EXPECT_TRUE(button.HitTestSmart(centre));
         button.inputEnabled = false;
         EXPECT_EQ(TouchDown(centre), c.withoutInput);
