@@ -87,7 +87,7 @@ std::vector<GuiObjectInfo> TopStateGui() {
         info.visible = Visible(gui->Object());
         info.enabled = gui->IsEnabled();
         info.inputEnabled = gui->inputEnabled;
-        if (auto box = gui->HitBox()) info.hitBox = ToWindowPixels(*box);
+        if (auto box = gui->GetHitBox()) info.hitBox = ToWindowPixels(box->Bounds());
         info.centre = ToWindowPixels(gui->GetTransform().GetPosition().XY());
         out.push_back(std::move(info));
     }

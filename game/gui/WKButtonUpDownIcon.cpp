@@ -1,6 +1,5 @@
 #include "game/gui/WKButtonUpDownIcon.h"
 
-#include "engine/app/Engine.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
@@ -11,10 +10,6 @@ namespace stackora {
 STACKORA_COMPONENT(WKButtonUpDownIcon, WKButtonBase, FIELD(stateUp), FIELD(stateDown), FIELD(icon));
 
 namespace {
-// The hit box is the up picture's size: half-size = bounds × 1 × 0.5.
-constexpr Vec2 NO_EXTRA{1, 1};
-constexpr float HALF = 0.5f;
-
 template <class Fn>
 void ForEachPicture(WKButtonUpDownIcon& button, Fn&& fn) {
     for (SpriteRenderer* s : {button.stateUp.Get(), button.stateDown.Get(), button.icon.Get()})
@@ -23,6 +18,7 @@ void ForEachPicture(WKButtonUpDownIcon& button, Fn&& fn) {
 }  // namespace
 
 void WKButtonUpDownIcon::Init() {
+    // Just in front of the pictures, so it draws over both.
     if (SpriteRenderer* i = icon.Get()) {
         Vec3 p = i->GetTransform().GetLocalPosition();
         i->GetTransform().SetLocalPosition({p.x, p.y, -0.01f});
@@ -30,37 +26,21 @@ void WKButtonUpDownIcon::Init() {
     Select(false);
 }
 
-bool WKButtonUpDownIcon::HitTestSmart(Vec2 pos) {
-    if (!Usable() || !stateUp) return false;
-    return InsideBox(pos, *stateUp, NO_EXTRA, HALF);
-}
+bool WKButtonUpDownIcon::HitTestSmart(Vec2 pos) { return Usable() && InsideHitBox(pos); }
 
-std::optional<Rect> WKButtonUpDownIcon::HitBox() const {
-    if (!stateUp) return std::nullopt;
-    return BoxAround(*stateUp, NO_EXTRA, HALF);
-}
+std::optional<WKHitBox> WKButtonUpDownIcon::GetHitBox() const { return PictureBox(stateUp.Get(), BoxScale::One); }
 
 void WKButtonUpDownIcon::Select(bool isSelected) {
     selected = isSelected;
-    if (stateDown) stateDown->Object().SetActive(selected);
-    if (stateUp) stateUp->Object().SetActive(!selected);
+    ShowUpOrDown(stateUp.Get(), stateDown.Get(), selected);
 }
 
 bool WKButtonUpDownIcon::OnMouseDown(Vec2 pos) {
-    if (!HitTestSmart(pos)) return false;
-    Select(true);
-    return true;
+    return PressDown(pos, [this](bool b) { Select(b); });
 }
 
 bool WKButtonUpDownIcon::OnMouseUp(Vec2 pos) {
-    if (!selected) return false;
-    if (!HitTestSmart(pos)) {
-        Select(false);
-        return false;
-    }
-    ClickAndCall();
-    Select(false);
-    return true;
+    return PressUp(pos, selected, [this](bool b) { Select(b); });
 }
 
 void WKButtonUpDownIcon::RunShowWithAlphaAnim(float delay) {
@@ -72,7 +52,7 @@ void WKButtonUpDownIcon::RunShowWithAlphaAnim(float delay) {
 
 void WKButtonUpDownIcon::RunHideWithAlphaAnim(float delay) {
     ForEachPicture(*this, [delay](SpriteRenderer& s) {
-        Engine::Current().Tweens().Kill(s);
+        Tweens().Kill(s);
         TweenAlpha(s, 0, 0.2f).SetDelay(delay);
     });
 }
@@ -83,7 +63,7 @@ void WKButtonUpDownIcon::SetZeroAlpha() {
 
 void WKButtonUpDownIcon::LockButton() {
     ForEachPicture(*this, [](SpriteRenderer& s) {
-        Engine::Current().Tweens().Complete(s);
+        Tweens().Complete(s);
         SetAlpha(s, 0.3f);
     });
 }

@@ -1,6 +1,8 @@
 #pragma once
-// A button with an up and a pressed picture (and an optional icon): it fires on
-// release inside its box, after a "click".
+// A button with an up and a pressed picture (and an optional icon over them): it
+// fires on release inside the up picture's box, after a "click". The play state
+// hides it before it fades in (SetZeroAlpha), the boosters screen greys it out
+// (LockButton, with the callback cleared by the caller).
 
 #include "engine/scene/Ref.h"
 #include "game/gui/WKButtonBase.h"
@@ -13,8 +15,7 @@ class WKButtonUpDownIcon : public WKButtonBase {
 public:
     void Init() override;
     bool HitTestSmart(Vec2 pos) override;
-    // The up picture's bounds × the hit zone scales, centred on the button.
-    std::optional<Rect> HitBox() const override;
+    std::optional<WKHitBox> GetHitBox() const override;
     bool OnMouseDown(Vec2 pos) override;
     bool OnMouseUp(Vec2 pos) override;
     void RunShowWithAlphaAnim(float delay) override;
