@@ -2,11 +2,11 @@
 
 #include <sqlite3.h>
 
-#include <ctime>
 #include <filesystem>
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/SideFile.h"
 
 namespace stackora {
 
@@ -65,20 +65,6 @@ bool MeansUnwritable(int rc) {
         case SQLITE_READONLY: return true;
         default: return MeansUnreadable(rc);
     }
-}
-
-// "<path><tag>YYYYMMDD-HHMMSS" in local time, with "-2", "-3"... when that name is taken.
-std::string UnusedSideName(const std::string& path, const char* tag) {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    const std::string base = path + tag + stamp;
-    std::string name = base;
-    std::error_code ec;
-    for (int n = 2; std::filesystem::exists(name, ec); ++n) name = base + "-" + std::to_string(n);
-    return name;
 }
 
 }  // namespace
@@ -186,16 +172,7 @@ SqlitePreferencesStore::LoadOutcome SqlitePreferencesStore::Load() {
 }
 
 std::string SqlitePreferencesStore::MoveAside(std::error_code& error) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const std::string target = UnusedSideName(path_, ".corrupt-");
-    fs::rename(path_, target, error);
-    if (error) return "";
-    // A journal left beside the damaged file belongs to it, not to the fresh one.
-    for (const char* companion : {"-journal", "-wal", "-shm"}) {
-        if (fs::exists(path_ + companion, ec)) fs::rename(path_ + companion, target + companion, ec);
-    }
-    return target;
+    return MoveSqliteFileAside(path_, ".corrupt-", error);
 }
 
 bool SqlitePreferencesStore::Save() {
