@@ -1,7 +1,5 @@
 #include "engine/services/DesktopRewardedVideo.h"
 
-#include <algorithm>
-
 #include "engine/app/MainThreadQueue.h"
 #include "engine/core/Log.h"
 #include "engine/overlay/Overlay.h"
@@ -9,6 +7,11 @@
 #include "engine/services/RewardedVideoStandIn.h"
 
 namespace stackora {
+
+namespace {
+// Frame times summed in floats fall a hair short of whole seconds.
+constexpr float TIME_EPSILON = 1e-4f;
+}  // namespace
 
 DesktopRewardedVideo::DesktopRewardedVideo(RewardedVideoMode mode, Scene& scene, Overlay& overlay,
                                            MainThreadQueue& mainThread, float halfHeight)
@@ -58,7 +61,7 @@ void DesktopRewardedVideo::ShowTestScreen() {
 void DesktopRewardedVideo::Update(float dt) {
     if (phase_ == Phase::Loading) {
         loadTimeLeft_ -= dt;
-        if (loadTimeLeft_ > 0) return;
+        if (loadTimeLeft_ > TIME_EPSILON) return;
         if (mode_ == RewardedVideoMode::NeverLoads) {
             phase_ = Phase::NoVideo;
             Log::Debug("rewarded video: no video to load");
@@ -82,9 +85,10 @@ void DesktopRewardedVideo::UpdatePlaying(float dt) {
     }
     if (standIn->TakeVideoTap()) Post([](IRewardedVideoListener& l) { l.onRewardedVideoClicked(); });
     if (!finished_) {
-        videoTimeLeft_ = std::max(0.0f, videoTimeLeft_ - dt);
+        videoTimeLeft_ -= dt;
+        if (videoTimeLeft_ <= TIME_EPSILON) videoTimeLeft_ = 0;
         standIn->ShowRemaining(videoTimeLeft_, VIDEO_SECONDS);
-        if (videoTimeLeft_ <= 0) {
+        if (videoTimeLeft_ == 0) {
             finished_ = true;
             Log::Debug("rewarded video: finished");
             Post([](IRewardedVideoListener& l) { l.onRewardedVideoFinished(1, "reward"); });
