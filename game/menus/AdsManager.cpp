@@ -37,9 +37,9 @@ bool AdsManager::CanShowRewardedVideoAds() const { return runsInEditorOnWindows 
 
 void AdsManager::ShowRewardedVideo(Action on_success, Action on_fail) {
     if (runsInEditorOnWindows) {
+        if (on_success) on_success();
         onRewardedAdsSuccess = nullptr;
         onRewardedAdsFail = nullptr;
-        if (on_success) on_success();
         return;
     }
     onRewardedAdsSuccess = std::move(on_success);
@@ -50,10 +50,12 @@ void AdsManager::ShowRewardedVideo(Action on_success, Action on_fail) {
 void AdsManager::Test() { Service().ShowTestScreen(); }
 
 void AdsManager::Finish(bool success) {
-    Action success_action = std::exchange(onRewardedAdsSuccess, nullptr);
-    Action fail_action = std::exchange(onRewardedAdsFail, nullptr);
-    Action& chosen = success ? success_action : fail_action;
+    // A copy: the action may replace the stored ones while it runs.
+    Action chosen = success ? onRewardedAdsSuccess : onRewardedAdsFail;
     if (chosen) chosen();
+    // Also when nothing ran: a later answer about the same video finds nothing to run.
+    onRewardedAdsSuccess = nullptr;
+    onRewardedAdsFail = nullptr;
 }
 
 void AdsManager::onRewardedVideoLoaded(bool) {}

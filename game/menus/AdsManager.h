@@ -29,7 +29,8 @@ public:
     void OnDestroy() override;
 
     bool CanShowRewardedVideoAds() const;
-    // Either action may be empty.
+    // Either action may be empty. An action must not ask for another video itself:
+    // the stored actions are cleared once it returns, that new request's with them.
     void ShowRewardedVideo(Action on_success, Action on_fail);
     // The ad service's test screen (debug builds).
     void Test();
@@ -50,8 +51,7 @@ public:
     bool runsInEditorOnWindows = false;
 
 private:
-    // Clears both stored actions, then runs the chosen one (if any), so an action
-    // that asks for another video keeps that new request.
+    // Runs the stored success or failure action (if any), then clears both.
     void Finish(bool success);
 
     static inline AdsManager* g_instance = nullptr;
