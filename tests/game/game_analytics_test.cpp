@@ -31,13 +31,14 @@ protected:
         analytics().Clear();
         return sent;
     }
-    GameData& data = GameData::GetInstance();
+    // The game's record (made afresh by StartGame).
+    GameData& Data() { return GameData::GetInstance(); }
 };
 
 TEST_F(GameAnalyticsTest, EveryEndlessGamePostsItsScoreAndReportsItsEnd) {
     EXPECT_EQ(analytics().InitializeCount(), 1);  // at start-up
-    data.OnEndGame(20);
-    data.OnEndGame(12);  // below the best: on the board all the same
+    Data().OnEndGame(20);
+    Data().OnEndGame(12);  // below the best: on the board all the same
     EXPECT_EQ(Sent(), (std::vector<std::string>{"design end game 20",
                                                 "progression complete game_in_endless_mode score 20",
                                                 "design end game 12",
@@ -49,11 +50,11 @@ TEST_F(GameAnalyticsTest, EveryEndlessGamePostsItsScoreAndReportsItsEnd) {
 }
 
 TEST_F(GameAnalyticsTest, UnlocksAndUpgradesReportWhatChanged) {
-    data.UnlockNewCharacter(3, false);
-    data.UnlockNewCharacter(3, false);  // already there: nothing new
-    data.UnlockNewCharacter(2, true);
-    data.BuyUpgrade();
-    data.BuyUpgrade();
+    Data().UnlockNewCharacter(3, false);
+    Data().UnlockNewCharacter(3, false);  // already there: nothing new
+    Data().UnlockNewCharacter(2, true);
+    Data().BuyUpgrade();
+    Data().BuyUpgrade();
     EXPECT_EQ(Sent(), (std::vector<std::string>{"design unlock_character 3", "design unlock_character_paid 2",
                                                 "design buy upgrade 1", "design buy upgrade 2"}));
 }
