@@ -7,10 +7,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/SideFile.h"
+#include "engine/prefs/SqliteCalls.h"
 
 namespace stackora {
 
 namespace {
+
+using namespace sqlite;
 
 // A second copy of the game holding the file briefly should not fail a save outright.
 constexpr int BUSY_TIMEOUT_MS = 250;
@@ -22,38 +25,6 @@ constexpr const char* CREATE_TABLE_SQL =
     " int_value INTEGER,"
     " text_value TEXT"
     ") WITHOUT ROWID";
-
-struct StatementDeleter {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
-
-Statement Prepare(sqlite3* db, const char* sql, int& rc) {
-    sqlite3_stmt* statement = nullptr;
-    rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
-    return Statement(statement);
-}
-
-bool Exec(sqlite3* db, const char* sql) {
-    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-}
-
-std::string ColumnText(sqlite3_stmt* statement, int column) {
-    auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return text ? std::string(text, sqlite3_column_bytes(statement, column)) : std::string();
-}
-
-// Errors that say the content is not a store we can read (garbage, broken pages,
-// an unknown layout), as opposed to trouble reaching it (locks, I/O, memory).
-bool MeansUnreadable(int rc) {
-    switch (rc & 0xff) {
-        case SQLITE_NOTADB:
-        case SQLITE_CORRUPT:
-        case SQLITE_FORMAT:
-        case SQLITE_ERROR: return true;
-        default: return false;
-    }
-}
 
 // Errors of a write that the file's content or layout refuses (a constraint of a
 // table that is not ours, a file we may not write), as opposed to passing trouble

@@ -2,17 +2,18 @@
 
 #include <sqlite3.h>
 
-#include <memory>
-
 #include "engine/app/MainThreadQueue.h"
 #include "engine/core/Clock.h"
 #include "engine/core/IsoTime.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/SideFile.h"
+#include "engine/prefs/SqliteCalls.h"
 
 namespace stackora {
 
 namespace {
+
+using namespace sqlite;
 
 constexpr const char* MEMORY = ":memory:";
 constexpr int BUSY_TIMEOUT_MS = 250;
@@ -23,29 +24,6 @@ constexpr const char* CREATE_SQL =
     " score INTEGER NOT NULL,"
     " posted_at_ms INTEGER NOT NULL);"
     "CREATE INDEX IF NOT EXISTS scores_best ON scores (leaderboard, score DESC, posted_at_ms);";
-
-struct StatementDeleter {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
-
-Statement Prepare(sqlite3* db, const char* sql) {
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
-    return Statement(statement);
-}
-
-// Errors that say the content is not a board we can read, as opposed to trouble
-// reaching it (locks, I/O, memory).
-bool MeansUnreadable(int rc) {
-    switch (rc & 0xff) {
-        case SQLITE_NOTADB:
-        case SQLITE_CORRUPT:
-        case SQLITE_FORMAT:
-        case SQLITE_ERROR: return true;
-        default: return false;
-    }
-}
 
 int64_t ToMillis(std::chrono::system_clock::time_point at) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(at.time_since_epoch()).count();
@@ -84,42 +62,39 @@ void LocalLeaderboard::Close() {
 LocalLeaderboard::OpenResult LocalLeaderboard::Open(const std::string& path, std::string& problem) {
     Close();
     int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    auto fail = [&](int code, OpenResult result) {
-        problem = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+    auto give_up = [&](OpenResult result, std::string why) {
+        problem = std::move(why);
         Close();
         return result;
     };
-    if (rc != SQLITE_OK) return fail(rc, OpenResult::Unreachable);
+    // What an SQLite error says about the file.
+    auto failed = [&](int code) {
+        return give_up(MeansUnreadable(code) ? OpenResult::Unreadable : OpenResult::Unreachable,
+                       db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code));
+    };
+    if (rc != SQLITE_OK) return give_up(OpenResult::Unreachable, db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
     sqlite3_busy_timeout(db_, BUSY_TIMEOUT_MS);
-    auto failed = [&](int code) { return fail(code, MeansUnreadable(code) ? OpenResult::Unreadable : OpenResult::Unreachable); };
 
     // quick_check reads every page, so broken pages show up now rather than as lost scores.
-    Statement check = Prepare(db_, "PRAGMA quick_check");
-    if (!check) return failed(sqlite3_errcode(db_));
+    Statement check = Prepare(db_, "PRAGMA quick_check", rc);
+    if (!check) return failed(rc);
     while ((rc = sqlite3_step(check.get())) == SQLITE_ROW) {
-        auto* line = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
-        if (line && std::string(line) != "ok") {
-            problem = std::string("integrity check: ") + line;
-            Close();
-            return OpenResult::Unreadable;
-        }
+        std::string line = ColumnText(check.get(), 0);
+        if (line != "ok") return give_up(OpenResult::Unreadable, "integrity check: " + line);
     }
     if (rc != SQLITE_DONE) return failed(rc);
     check.reset();
 
-    Statement version = Prepare(db_, "PRAGMA user_version");
+    Statement version = Prepare(db_, "PRAGMA user_version", rc);
     if (!version || sqlite3_step(version.get()) != SQLITE_ROW) return failed(sqlite3_errcode(db_));
     int layout = sqlite3_column_int(version.get(), 0);
     version.reset();
-    if (layout > SCHEMA_VERSION) {
-        problem = "written by a newer version, layout " + std::to_string(layout);
-        Close();
-        return OpenResult::Unreadable;
-    }
+    if (layout > SCHEMA_VERSION)
+        return give_up(OpenResult::Unreadable, "written by a newer version, layout " + std::to_string(layout));
     const std::string setUp = std::string(CREATE_SQL) + "PRAGMA user_version = " + std::to_string(SCHEMA_VERSION);
-    if (sqlite3_exec(db_, setUp.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) return failed(sqlite3_errcode(db_));
+    if (!Exec(db_, setUp.c_str())) return failed(sqlite3_errcode(db_));
     // A table of the same name but another layout refuses this query.
-    if (!Prepare(db_, "SELECT leaderboard, score, posted_at_ms FROM scores LIMIT 0")) return failed(SQLITE_ERROR);
+    if (!Prepare(db_, "SELECT leaderboard, score, posted_at_ms FROM scores LIMIT 0", rc)) return failed(rc);
     return OpenResult::Ready;
 }
 
@@ -130,7 +105,8 @@ ILeaderboard::Error LocalLeaderboard::Authenticate(std::function<void(bool succe
 }
 
 ILeaderboard::Error LocalLeaderboard::ReportScore(const std::string& leaderboardId, int score) {
-    Statement insert = Prepare(db_, "INSERT INTO scores (leaderboard, score, posted_at_ms) VALUES (?1, ?2, ?3)");
+    int rc = SQLITE_OK;
+    Statement insert = Prepare(db_, "INSERT INTO scores (leaderboard, score, posted_at_ms) VALUES (?1, ?2, ?3)", rc);
     if (insert) {
         sqlite3_bind_text64(insert.get(), 1, leaderboardId.data(), leaderboardId.size(), SQLITE_STATIC, SQLITE_UTF8);
         sqlite3_bind_int(insert.get(), 2, score);
@@ -142,9 +118,11 @@ ILeaderboard::Error LocalLeaderboard::ReportScore(const std::string& leaderboard
 
 std::vector<LeaderboardEntry> LocalLeaderboard::BestScores(const std::string& leaderboardId, int count) const {
     std::vector<LeaderboardEntry> best;
+    int rc = SQLITE_OK;
     Statement query = Prepare(db_,
                               "SELECT score, posted_at_ms FROM scores WHERE leaderboard = ?1"
-                              " ORDER BY score DESC, posted_at_ms ASC, rowid ASC LIMIT ?2");
+                              " ORDER BY score DESC, posted_at_ms ASC, rowid ASC LIMIT ?2",
+                              rc);
     if (!query) return best;
     sqlite3_bind_text64(query.get(), 1, leaderboardId.data(), leaderboardId.size(), SQLITE_STATIC, SQLITE_UTF8);
     sqlite3_bind_int(query.get(), 2, count);
@@ -169,11 +147,12 @@ ILeaderboard::Error LocalLeaderboard::ShowLeaderboard() {
 }
 
 void LocalLeaderboard::LogBestScores() const {
-    Statement boards = Prepare(db_, "SELECT DISTINCT leaderboard FROM scores ORDER BY leaderboard");
+    int rc = SQLITE_OK;
+    Statement boards = Prepare(db_, "SELECT DISTINCT leaderboard FROM scores ORDER BY leaderboard", rc);
     bool any = false;
     while (boards && sqlite3_step(boards.get()) == SQLITE_ROW) {
         any = true;
-        std::string id = reinterpret_cast<const char*>(sqlite3_column_text(boards.get(), 0));
+        std::string id = ColumnText(boards.get(), 0);
         std::string line = "leaderboard " + id + ", best scores:";
         int place = 0;
         for (const LeaderboardEntry& entry : BestScores(id, VIEW_SIZE))
