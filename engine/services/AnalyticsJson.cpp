@@ -4,15 +4,6 @@
 
 namespace stackora {
 
-const char* ProgressionStatusName(ProgressionStatus status) {
-    switch (status) {
-        case ProgressionStatus::Start: return "start";
-        case ProgressionStatus::Complete: return "complete";
-        case ProgressionStatus::Fail: return "fail";
-    }
-    return "?";
-}
-
 nlohmann::ordered_json ToJson(const DesignEvent& event, std::chrono::system_clock::time_point at) {
     nlohmann::ordered_json j = {{"time", IsoUtcText(at)}, {"kind", "design"}, {"name", event.name}};
     if (event.value) j["value"] = *event.value;
