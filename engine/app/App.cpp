@@ -83,6 +83,14 @@ App::App() {
                return true;
            },
            "N from 1 to " + std::to_string(std::numeric_limits<int>::max()) + " and DIR");
+    cl.Add("ads", {"none|fail"}, "rewarded videos never load (none) or fail to show (fail)",
+           [this](auto& v) {
+               if (v[0] == "none") config_.rewardedVideo = RewardedVideoMode::NeverLoads;
+               else if (v[0] == "fail") config_.rewardedVideo = RewardedVideoMode::ShowFails;
+               else return false;
+               return true;
+           },
+           "none or fail");
     cl.Add("verbose", {}, "log debug lines too", [](auto&) {
         Log::SetMinLevel(LogLevel::Debug);
         return true;

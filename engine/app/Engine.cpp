@@ -16,6 +16,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Haptics.h"
+#include "engine/services/Services.h"
 #include "engine/text/FontSystem.h"
 #include "engine/tween/TweenManager.h"
 
@@ -47,6 +48,8 @@ Engine::Engine(const EngineConfig& config) : config_(config), assets_(config.ass
     scene_ = std::make_unique<Scene>();
     scene_->SetEngine(this);
     overlay_ = std::make_unique<Overlay>(*scene_, *renderer_);
+    float halfHeight = 500.0f * renderer_->PixelHeight() / renderer_->PixelWidth();
+    services_ = Services::Desktop(config_, platform_->DataDirectory(), *scene_, *overlay_, mainThread_, halfHeight);
 }
 
 Engine::~Engine() {
@@ -55,6 +58,7 @@ Engine::~Engine() {
     overlay_.reset();
     // The scene goes first: its components still talk to physics, tweens and audio.
     scene_.reset();
+    services_.reset();
     physics_.reset();
     tweens_.reset();
     input_.reset();
@@ -92,6 +96,7 @@ void Engine::RunFrame(float unscaledDt, bool draw) {
     input_->BeginFrame(renderer_->HasWindow());
     overlay_->DispatchInput(*input_);
     mainThread_.RunPending();
+    services_->Update(dt);
     scene_->FlushDestroyed();
 
     accumulator_ += dt;

@@ -26,6 +26,7 @@ class PreferencesStore;
 class Platform;
 class IHaptics;
 class Overlay;
+struct Services;
 
 class Engine {
 public:
@@ -56,15 +57,18 @@ public:
     MainThreadQueue& MainThread() { return mainThread_; }
     // The layer above every screen that takes the pointer while it shows something.
     Overlay& GetOverlay() { return *overlay_; }
+    // The outside services: rewarded video, analytics, leaderboard, review, notifications.
+    Services& GetServices() { return *services_; }
 
     // Saves this frame's picture as a PNG once the frame is drawn; the frame is drawn
     // for it even when RunFrame was told not to draw. A failed save is logged.
     void SaveScreenshotOfThisFrame(std::string path) { screenshots_.push_back(std::move(path)); }
 
-    // One frame of `dt` real seconds: input (the overlay's touches first), main-thread callbacks, fixed
-    // physics steps, updates, tweens, late updates, deferred destroys after every
-    // phase, and (when `draw` or a screenshot of it was asked for) the picture.
-    // Physics, updates and tweens see dt times the time scale (see Time.h).
+    // One frame of `dt` real seconds: input (the overlay's touches first), main-thread
+    // callbacks, the services' clocks, fixed physics steps, updates, tweens, late
+    // updates, deferred destroys after every phase, and (when `draw` or a screenshot of
+    // it was asked for) the picture. Physics, updates and tweens see dt times the time
+    // scale (see Time.h).
     void RunFrame(float dt, bool draw = true);
     // 1 plays at normal speed, 0.5 at half speed, 0 stops the game; a negative or
     // non-number value is refused with a log line and the scale stays as it was.
@@ -89,6 +93,8 @@ private:
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<Overlay> overlay_;
+    // Outlives the scene: components still talk to the services while they are destroyed.
+    std::unique_ptr<Services> services_;
     MainThreadQueue mainThread_;
     std::vector<std::string> screenshots_;  // asked for during this frame
 };

@@ -19,6 +19,13 @@ enum class AudioMode {
     Null,   // nothing audible, but clips still report playing for their length
 };
 
+// How the desktop's rewarded-video stand-in behaves (--ads).
+enum class RewardedVideoMode {
+    Works,       // a video is ready a few seconds after start-up and plays when shown
+    NeverLoads,  // no video ever loads (--ads none)
+    ShowFails,   // a video loads, but showing it fails (--ads fail)
+};
+
 struct EngineConfig {
     VideoMode video = VideoMode::Null;
     AudioMode audio = AudioMode::Null;
@@ -28,8 +35,10 @@ struct EngineConfig {
     std::string windowTitle = "Stackora";
     // Empty: the platform's per-user data directory.
     std::string dataDir;
-    // false: preferences live in memory only (tests).
+    // false: preferences live in memory only (tests); so do the leaderboard and the
+    // analytics events.
     bool persistentPreferences = false;
+    RewardedVideoMode rewardedVideo = RewardedVideoMode::Works;
     // Empty: the device's preferred language.
     std::string languageOverride;
     uint64_t seed = 1;

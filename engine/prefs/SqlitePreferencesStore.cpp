@@ -2,15 +2,18 @@
 
 #include <sqlite3.h>
 
-#include <ctime>
 #include <filesystem>
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/SideFile.h"
+#include "engine/prefs/SqliteCalls.h"
 
 namespace stackora {
 
 namespace {
+
+using namespace sqlite;
 
 // A second copy of the game holding the file briefly should not fail a save outright.
 constexpr int BUSY_TIMEOUT_MS = 250;
@@ -23,38 +26,6 @@ constexpr const char* CREATE_TABLE_SQL =
     " text_value TEXT"
     ") WITHOUT ROWID";
 
-struct StatementDeleter {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
-
-Statement Prepare(sqlite3* db, const char* sql, int& rc) {
-    sqlite3_stmt* statement = nullptr;
-    rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
-    return Statement(statement);
-}
-
-bool Exec(sqlite3* db, const char* sql) {
-    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-}
-
-std::string ColumnText(sqlite3_stmt* statement, int column) {
-    auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return text ? std::string(text, sqlite3_column_bytes(statement, column)) : std::string();
-}
-
-// Errors that say the content is not a store we can read (garbage, broken pages,
-// an unknown layout), as opposed to trouble reaching it (locks, I/O, memory).
-bool MeansUnreadable(int rc) {
-    switch (rc & 0xff) {
-        case SQLITE_NOTADB:
-        case SQLITE_CORRUPT:
-        case SQLITE_FORMAT:
-        case SQLITE_ERROR: return true;
-        default: return false;
-    }
-}
-
 // Errors of a write that the file's content or layout refuses (a constraint of a
 // table that is not ours, a file we may not write), as opposed to passing trouble
 // (locks, I/O, a full disk) after which the file is still worth keeping in place.
@@ -65,20 +36,6 @@ bool MeansUnwritable(int rc) {
         case SQLITE_READONLY: return true;
         default: return MeansUnreadable(rc);
     }
-}
-
-// "<path><tag>YYYYMMDD-HHMMSS" in local time, with "-2", "-3"... when that name is taken.
-std::string UnusedSideName(const std::string& path, const char* tag) {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    const std::string base = path + tag + stamp;
-    std::string name = base;
-    std::error_code ec;
-    for (int n = 2; std::filesystem::exists(name, ec); ++n) name = base + "-" + std::to_string(n);
-    return name;
 }
 
 }  // namespace
@@ -186,16 +143,7 @@ SqlitePreferencesStore::LoadOutcome SqlitePreferencesStore::Load() {
 }
 
 std::string SqlitePreferencesStore::MoveAside(std::error_code& error) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const std::string target = UnusedSideName(path_, ".corrupt-");
-    fs::rename(path_, target, error);
-    if (error) return "";
-    // A journal left beside the damaged file belongs to it, not to the fresh one.
-    for (const char* companion : {"-journal", "-wal", "-shm"}) {
-        if (fs::exists(path_ + companion, ec)) fs::rename(path_ + companion, target + companion, ec);
-    }
-    return target;
+    return MoveSqliteFileAside(path_, ".corrupt-", error);
 }
 
 bool SqlitePreferencesStore::Save() {

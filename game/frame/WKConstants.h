@@ -93,6 +93,8 @@ struct WKConstants {
     static inline std::string IOS_LEADERBOARD_ID = "stackora.best_score";
     static inline std::string IOS_AR_LEADERBOARD_ID = "stackora.best_score_ar";
     static inline std::string LEADERBOARD_ID_ANDROID = "stackora_best_score";
+    // The board kept on the desktop (and other systems without a store's service).
+    static inline std::string DESKTOP_LEADERBOARD_ID = "best_score";
     static inline std::string ANDROID_DOWNLOAD_URL = "https://play.example.invalid/stackora";
     static inline std::string IOS_DOWNLOAD_URL = "https://apps.example.invalid/stackora";
     static inline std::string IOS_APP_ID = "0";

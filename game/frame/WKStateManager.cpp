@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Resources.h"
+#include "engine/services/Services.h"
 #include "game/frame/Pool.h"
 #include "game/frame/SceneWalk.h"
 #include "game/frame/ScreenInspection.h"
@@ -17,6 +18,7 @@
 #include "game/gameplay/PlayState.h"
 #include "game/gui/WKGuiObject.h"
 #include "game/gui/WKGuiTweens.h"
+#include "game/progression/AchievementsManager.h"
 #include "game/progression/GameData.h"
 #include "game/text_sound/WKSoundManager.h"
 #include "game/text_sound/WKStringManager.h"
@@ -72,6 +74,8 @@ void WKStateManager::InitCamera() {
 void WKStateManager::InitAPIs() {
     WKStringManager::GetInstance().SelectLanguage();
     Pool::Init();
+    AchievementsManager::GetInstance().Init();
+    Engine::Current().GetServices().analytics->Initialize();
 }
 
 void WKStateManager::StartGame() {

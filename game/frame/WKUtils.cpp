@@ -1,7 +1,11 @@
 #include "game/frame/WKUtils.h"
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
+
+#include "engine/app/Engine.h"
+#include "engine/services/Services.h"
 
 namespace stackora {
 
@@ -47,6 +51,13 @@ int WKUtils::GetNumberOfFilesInderectory(const std::string& path) {
         if (it->is_regular_file(ec) && it->path().extension() != ".meta") ++count;
     return count;
 }
+
+void WKUtils::ScheduleNotificationForWithMessage(const std::string& text, long long fireDate) {
+    std::chrono::system_clock::time_point at{std::chrono::seconds(fireDate)};
+    Engine::Current().GetServices().notifications->Schedule(text, at);
+}
+
+void WKUtils::CancelAllLocalNotifications() { Engine::Current().GetServices().notifications->CancelAll(); }
 
 int WKUtils::CharacterCount(const std::string& utf8) {
     int count = 0;

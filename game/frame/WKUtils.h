@@ -67,10 +67,12 @@ public:
     // Files directly in `path` whose extension is not ".meta".
     static int GetNumberOfFilesInderectory(const std::string& path);
 
-    // Local notifications are not part of this game; the entry points stay for callers.
+    // Local notifications. The game schedules none of its own (the first does nothing);
+    // the other two hand over to the platform's notification service. `fireDate` is
+    // in seconds since 1970-01-01 00:00 UTC.
     static void SheduleLocalNotifications() {}
-    static void ScheduleNotificationForWithMessage(const std::string&, long long) {}
-    static void CancelAllLocalNotifications() {}
+    static void ScheduleNotificationForWithMessage(const std::string& text, long long fireDate);
+    static void CancelAllLocalNotifications();
 
     // Number of characters (not bytes) of a UTF-8 text.
     static int CharacterCount(const std::string& utf8);

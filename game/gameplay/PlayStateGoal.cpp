@@ -150,8 +150,9 @@ void PlayState::Lose(bool needDestroyLastFigure) {
     Engine::Current().Haptics().Request(HapticKind::Failure);
     if (CanResurrect()) {
         // The second-chance screen offers a rewarded video; its answers come back here.
-        if (WKStateManager* manager = WKStateManager::GetInstance()) manager->PushState(States::CONTINUE_FOR_ADS_STATE);
-        return;
+        // Without that screen (it logs why) the run ends as if no video were ready.
+        WKStateManager* manager = WKStateManager::GetInstance();
+        if (manager && manager->PushState(States::CONTINUE_FOR_ADS_STATE)) return;
     }
     ShowLoseAnimationAndFailEffect();
 }
@@ -159,7 +160,8 @@ void PlayState::Lose(bool needDestroyLastFigure) {
 bool PlayState::CanResurrect() const {
     if (challenge && !challenge->CanResurrect()) return false;
     if (shapesCount < 3 || wasResurrection) return false;
-    return AdsManager::GetInstance().CanShowRewardedVideoAds();
+    AdsManager* ads = AdsManager::GetInstance();
+    return ads && ads->CanShowRewardedVideoAds();
 }
 
 namespace {

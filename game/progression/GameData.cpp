@@ -13,6 +13,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/services/Haptics.h"
 #include "game/frame/WKConstants.h"
+#include "game/menus/GameAnalytics.h"
+#include "game/progression/AchievementsManager.h"
 #include "game/progression/CharacterChallengeBase.h"
 #include "game/progression/DailyChallengePicks.h"
 #include "game/progression/GameDataKeys.h"
@@ -246,6 +248,8 @@ bool GameData::OnEndGame(int score) {
     data.bestScore = std::max(score, oldBest);
     ++data.gamesPlayed;
     ReportCharacterChallengeAction(CharacterChallengeAction::endGameInEndlessMode, data.gamesPlayed);
+    AchievementsManager::GetInstance().ReportScore(score);
+    GameAnalytics::EndlessRunEnded(score);
     Save();
     return oldBest != 0 && oldBest < score;
 }

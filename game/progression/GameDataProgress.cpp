@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "game/frame/WKConstants.h"
 #include "game/frame/WKUtils.h"
+#include "game/menus/StatisticsEvents.h"
+#include "game/menus/StatisticsManager.h"
 #include "game/progression/CharacterChallengeBase.h"
 #include "game/progression/DailyChallengePicks.h"
 #include "game/progression/GameData.h"
@@ -106,6 +108,9 @@ void GameData::UnlockNewCharacter(int id, bool paid) {
     auto& list = paid ? data.unlockedFiguresPaid : data.unlockedFigures;
     if (Contains(list, id)) return;
     list.push_back(id);
+    StatisticsManager::GetInstance().Report(paid ? StatisticsEvents::UNLOCK_CHARACTER_PAID
+                                                 : StatisticsEvents::UNLOCK_CHARACTER,
+                                            id);
     Save();
 }
 
@@ -149,6 +154,7 @@ std::shared_ptr<IUpgrade> GameData::BuyUpgrade() {
     if (bought < 0 || bought >= static_cast<int>(upgrades.size())) return nullptr;
     data.coins -= upgradesPrices[bought];
     ++data.upgradesPurchased;
+    StatisticsManager::GetInstance().Report(StatisticsEvents::BUY_UPGRADE, data.upgradesPurchased);
     ReportCharacterChallengeAction(CharacterChallengeAction::buyUpgrade, data.upgradesPurchased);
     data.nextUpgradeTime = DotNetDateTime::Now();
     Save();

@@ -38,7 +38,9 @@ protected:
     // Builds the engine and the start-up scene; `prepare` runs before the first frame.
     void StartGame(uint64_t seed = 1, const std::function<void()>& prepare = {}) {
         GameData::ResetInstance();
-        engine = std::make_unique<Engine>(GameConfig(seed));
+        EngineConfig config = GameConfig(seed);
+        config.video = video;
+        engine = std::make_unique<Engine>(config);
         if (prepare) prepare();
         ASSERT_NE(engine->GetResources().Instantiate("prefabs/startup"), nullptr);
         Frame();  // start-up runs in the first frame
@@ -86,6 +88,8 @@ protected:
     }
 
     std::unique_ptr<Engine> engine;
+    // Set before StartGame for pictures (VideoMode::Offscreen).
+    VideoMode video = VideoMode::Null;
 };
 
 }  // namespace stackora::testing

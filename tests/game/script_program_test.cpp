@@ -1,5 +1,6 @@
 // The program with --script, run as a child process: the exit statuses of a bad script
-// and of a failed check, and a headless run with a seed that repeats exactly.
+// and of a failed check, a headless run with a seed that repeats exactly, and what a
+// short session leaves in the analytics file and on the leaderboard.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -12,6 +13,9 @@
 #include <string>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/app/MainThreadQueue.h"
+#include "engine/services/LocalLeaderboard.h"
 
 namespace {
 
@@ -90,6 +94,49 @@ TEST_F(ScriptProgramTest, TheSameScriptAndSeedRepeatExactly) {
     nlohmann::json dump = nlohmann::json::parse(dumps[0]);
     ASSERT_EQ(dump["landed"].size(), 2u) << dumps[0];
     EXPECT_GT(dump["landed"][1]["y"].get<double>(), dump["landed"][0]["y"].get<double>()) << "one on the other";
+}
+
+// Three shapes on the tower, a fourth dragged off the edge into the water: the run
+// ends and is recorded. Without videos (--ads none) no second chance is offered.
+TEST_F(ScriptProgramTest, AShortSessionLeavesItsEventsAndItsScore) {
+    fs::path script = Write("session.txt",
+                            "wait 40\n"
+                            "drag 270 480 270 480 8\nwait 90\n"
+                            "drag 270 480 270 480 8\nwait 90\n"
+                            "drag 270 480 270 480 8\nwait 90\n"
+                            "drag 270 480 530 480 8\nwait 400\n"
+                            "dump session.json\nquit\n");
+    ASSERT_EQ(Run("--seed 3 --ads none --verbose --script '" + script.string() + "'", dir), 0) << errors;
+    EXPECT_NE(errors.find("rewarded video: no video to load"), std::string::npos) << errors;
+    nlohmann::json state = nlohmann::json::parse(ReadText(dir / "session.json"));
+    int score = state["bestScore"];
+    ASSERT_GT(score, 0);
+    ASSERT_EQ(state["gamesPlayed"], 1);
+
+    std::vector<nlohmann::json> lines;
+    std::ifstream analytics(dir / "data" / "analytics.jsonl");
+    for (std::string line; std::getline(analytics, line);) lines.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["kind"], "design");
+    EXPECT_EQ(lines[0]["name"], "end game");
+    EXPECT_EQ(lines[0]["value"], double(score));
+    EXPECT_EQ(lines[1]["kind"], "progression");
+    EXPECT_EQ(lines[1]["name"], "game_in_endless_mode");
+    EXPECT_EQ(lines[1]["status"], "complete");
+    EXPECT_EQ(lines[1]["score"], score);
+    for (const auto& line : lines) EXPECT_EQ(line["time"].get<std::string>().size(), 24u) << line;  // ISO, UTC, ms
+
+    stackora::MainThreadQueue queue;
+    stackora::LocalLeaderboard board((dir / "data" / "leaderboard.sqlite").string(), queue);
+    std::vector<stackora::LeaderboardEntry> best = board.BestScores("best_score", 10);
+    ASSERT_EQ(best.size(), 1u);
+    EXPECT_EQ(best[0].score, score);
+}
+
+TEST_F(ScriptProgramTest, TheAdsOptionTakesNoneOrFail) {
+    EXPECT_EQ(Run("--frames 2 --ads fail", dir), 0) << errors;
+    EXPECT_EQ(Run("--frames 2 --ads maybe", dir), 2);
+    EXPECT_EQ(errors, "stackora: bad value for --ads: 'maybe' (expected none or fail)\n");
 }
 
 }  // namespace

@@ -1,0 +1,33 @@
+#include "engine/services/Services.h"
+
+#include "engine/services/DesktopNotifications.h"
+#include "engine/services/DesktopReview.h"
+#include "engine/services/DesktopRewardedVideo.h"
+#include "engine/services/JsonLinesAnalytics.h"
+#include "engine/services/LocalLeaderboard.h"
+#include "engine/services/RecordingAnalytics.h"
+
+namespace stackora {
+
+void Services::Update(float dt) {
+    if (rewardedVideo) rewardedVideo->Update(dt);
+}
+
+std::unique_ptr<Services> Services::Desktop(const EngineConfig& config, const std::string& dataDirectory,
+                                            Scene& scene, Overlay& overlay, MainThreadQueue& mainThread,
+                                            float halfHeight) {
+    auto services = std::make_unique<Services>();
+    Services* self = services.get();
+    services->rewardedVideo =
+        std::make_unique<DesktopRewardedVideo>(config.rewardedVideo, scene, overlay, mainThread, halfHeight);
+    bool onDisk = config.persistentPreferences;
+    if (onDisk) services->analytics = std::make_unique<JsonLinesAnalytics>(dataDirectory + "/" + ANALYTICS_FILE);
+    else services->analytics = std::make_unique<RecordingAnalytics>();
+    services->leaderboard =
+        std::make_unique<LocalLeaderboard>(onDisk ? dataDirectory + "/" + LEADERBOARD_FILE : ":memory:", mainThread);
+    services->review = std::make_unique<DesktopReview>(mainThread, [self]() -> IAnalytics& { return *self->analytics; });
+    services->notifications = std::make_unique<DesktopNotifications>();
+    return services;
+}
+
+}  // namespace stackora
