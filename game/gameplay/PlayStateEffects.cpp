@@ -48,6 +48,7 @@ constexpr const char* BEST_SCORE_PLANE = "best_score_plane";
 constexpr const char* WIN_CHALLENGE_EFFECT = "win_challenge_effect";
 constexpr const char* FAIL_CHALLENGE_EFFECT = "fail_challenge_effect";
 
+constexpr float DEBRIS_Z = -0.05f;
 constexpr float HALF_PI = std::numbers::pi_v<float> / 2;
 
 const char* PerfectWordKey(int chain) {
@@ -147,8 +148,8 @@ void SpawnDebris(PlayState& play, Vec2 point, Color color) {
     const PrefabRef& debrisTemplate = WKUtils::AnyOf(play.particles);
     SceneObject* piece = Engine::Current().GetResources().Instantiate(debrisTemplate, play.layer.Get());
     if (!piece) return;
-    Vec3 at = piece->transform.GetLocalPosition();
-    piece->transform.SetLocalPosition({point.x, point.y, at.z});
+    // In front of the shapes, which it flies through.
+    piece->transform.SetLocalPosition({point.x, point.y, DEBRIS_Z});
     if (SpriteRenderer* sprite = piece->GetComponentInChildren<SpriteRenderer>(true))
         sprite->SetColor({color.r + 0.15f, color.g + 0.15f, color.b + 0.15f, std::min(1.0f, color.a + 1)});
     if (auto* culling = piece->GetComponent<OutOfBoundsDestructor>()) culling->SetCamera(play.gameCamera.Get());

@@ -20,55 +20,15 @@
 #include "game/gameplay/OutOfBoundsDestructor.h"
 #include "game/gameplay/PerfectEffect.h"
 #include "game/gameplay/StarParticleController.h"
-#include "game/text_sound/WKStringManager.h"
-#include "play_test_support.h"
+#include "effects_test_support.h"
 
 using namespace stackora;
 using namespace stackora::testing;
 
 namespace {
 
-void PlayIn(Language language) {
-    WKStringManager& strings = WKStringManager::GetInstance();
-    strings.current = language;
-    strings.curLangDict = &StringTable::Get().Of(language);
-}
-
-class PlayEffectsTest : public GameTest {
+class PlayEffectsTest : public EffectsTest {
 protected:
-    void SetUp() override {
-        StartGame();
-        GameData::GetInstance().data.needShowTutorial = false;
-        PlayIn(Language::eng);
-        UseOnlyShape(Play(), "shapes/test_slab");
-        Frames(30);
-    }
-
-    void DropAndLand() {
-        ShapeController* shape = Play().spawnedShape.Get();
-        ASSERT_NE(shape, nullptr);
-        Drop(0);
-        ASSERT_TRUE(RunUntil([&] { return Play().spawnedShape && Play().spawnedShape.Get() != shape; }));
-    }
-    void Seconds(float s) { Frames(static_cast<int>(std::lround(s * 60))); }
-
-    // Live components of a kind, in scene order (the newest last).
-    template <class T>
-    std::vector<T*> Live() {
-        std::vector<T*> found;
-        engine->GetScene().ForEachObject([&](SceneObject& object) {
-            if (object.IsBeingDestroyed()) return;
-            if (T* t = object.GetComponent<T>()) found.push_back(t);
-        });
-        return found;
-    }
-    int LiveNamed(const std::string& name) {
-        int n = 0;
-        engine->GetScene().ForEachObject([&](SceneObject& object) {
-            if (object.Name() == name && !object.IsBeingDestroyed()) ++n;
-        });
-        return n;
-    }
     float CameraY() { return Play().GetGameCamera()->GetTransform().GetPosition().y; }
     ObjectPool& GlobalPool() { return *engine->GetScene().Find("GlobalPool")->GetComponent<ObjectPool>(); }
 };

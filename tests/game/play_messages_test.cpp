@@ -21,43 +21,15 @@
 #include "game/gameplay/MessageCompletedController.h"
 #include "game/gameplay/MessageFailedController.h"
 #include "game/gui/WKButtonUpDownIcon.h"
-#include "game/text_sound/WKStringManager.h"
-#include "play_test_support.h"
+#include "effects_test_support.h"
 
 using namespace stackora;
 using namespace stackora::testing;
 
 namespace {
 
-class PlayMessagesTest : public GameTest {
+class PlayMessagesTest : public EffectsTest {
 protected:
-    void SetUp() override {
-        StartGame();
-        GameData::GetInstance().data.needShowTutorial = false;
-        WKStringManager& strings = WKStringManager::GetInstance();
-        strings.current = Language::eng;
-        strings.curLangDict = &StringTable::Get().Of(Language::eng);
-        UseOnlyShape(Play(), "shapes/test_slab");
-        Frames(30);
-    }
-
-    void DropAndLand() {
-        ShapeController* shape = Play().spawnedShape.Get();
-        ASSERT_NE(shape, nullptr);
-        Drop(0);
-        ASSERT_TRUE(RunUntil([&] { return Play().spawnedShape && Play().spawnedShape.Get() != shape; }));
-    }
-    void Seconds(float s) { Frames(static_cast<int>(std::lround(s * 60))); }
-
-    template <class T>
-    std::vector<T*> Live() {
-        std::vector<T*> found;
-        engine->GetScene().ForEachObject([&](SceneObject& object) {
-            if (object.IsBeingDestroyed()) return;
-            if (T* t = object.GetComponent<T>()) found.push_back(t);
-        });
-        return found;
-    }
     std::vector<std::string> Notes() {
         std::vector<std::string> notes;
         for (const auto& play : engine->Audio().RecentPlays())
