@@ -1,7 +1,8 @@
 // PlayState: what decorates play. The rising words of perfect landings, the coin
 // texts, confetti, sparks and debris of hard hits, the burn particles (from the
-// object pool), the new-best plane and the challenge messages. Effects are made in
-// the play layer, so they end with the run; each ends itself when its tweens do.
+// object pool), the new-best plane and the challenge messages. Effects are made under
+// the play state (most in its play layer), so none outlives the run; each ends itself
+// when its tweens do.
 
 #include <algorithm>
 #include <cmath>
@@ -214,8 +215,7 @@ void PlayState::ShowCoinsEffectExplainPerfects(Vec3 pos, int coins) {
     }
 }
 
-void PlayState::ShowPappersEffect() {
- ShowConfetti(*this, {30, 0.8f, 1.1f, 100, 500, 0.6f, 700}); }
+void PlayState::ShowPappersEffect() { ShowConfetti(*this, {30, 0.8f, 1.1f, 100, 500, 0.6f, 700}); }
 
 void PlayState::ShowSuperPappersEffect() {
     ShowConfetti(*this, {60, 1.7f, 3.5f, 0, 800, 1, 1000});
