@@ -62,7 +62,8 @@ void PlayState::ApplyPhysicsSettings() {
 }
 
 void PlayState::Init() {
-    if (buttonBoosters) buttonBoosters->SetHandler([this] { OnBoostersTouch(); });
+    // The boosters screen is not part of the game yet: until it is, the button shows its
+    // pressed look but fires nothing. Then it is handed OnBoostersTouch here.
     instance = this;
     shapesToNextSpecialShape = Random::Global().Range(2, 5);
     dayColorSchemes = Palette(DAY_COLORS);

@@ -114,6 +114,8 @@ public:
 
     // Effects of play.
     void ShowPerfectEffect(ShapeController& shape);
+    // The sum of the advances of the text's characters in its fonts, in units.
+    static float CalculateLengthOfMessage(const TextLabel& text);
     void ShowCoinsEffect(Vec3 pos, int coins);
     void ShowCoinsEffectExplainPerfects(Vec3 pos, int coins);
     void ShowPappersEffect();

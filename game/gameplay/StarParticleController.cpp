@@ -10,7 +10,7 @@
 
 namespace stackora {
 
-STACKORA_COMPONENT(StarParticleController, Component, FIELD(sprite));
+STACKORA_COMPONENT(StarParticleController, Component, FIELD(launched), FIELD(sprite));
 
 void StarParticleController::Awake() {
     if (!sprite) sprite = Object().GetComponentInChildren<SpriteRenderer>(true);

@@ -230,7 +230,9 @@ def debris_prefab(name, points, mass):
         "name": name,
         "sprite": {"picture": "shapes/" + name},
         "body": {"bodyType": "dynamic", "mass": mass},
-        "collider": {"paths": [[list(p) for p in local]]},
+        # Debris flies out of a hard hit through the tower: it must not jostle the
+        # shape whose landing is being judged, nor pile up on the pedestal.
+        "collider": {"paths": [[list(p) for p in local]], "isTrigger": True},
         "components": [{"type": "OutOfBoundsDestructor"}],
     }
 
