@@ -39,18 +39,16 @@ void ScriptedPlay::Tap(Vec2 v) {
 
 bool ScriptedPlay::TapThroughEndOfRun() {
     Engine& engine = Engine::Current();
-    if (engine.GetOverlay().IsShowing()) {
-        // A video for the second chance: once it has played to its end the second-chance
-        // screen has gone (the reward took it away), and the video is closed.
-        auto* video = dynamic_cast<DesktopRewardedVideo*>(engine.GetServices().rewardedVideo.get());
-        WKStateManager* manager = WKStateManager::GetInstance();
-        bool offerShown = manager && dynamic_cast<ContinueForAdsState*>(manager->GetTopState());
-        if (video && video->StandIn() && !offerShown) Tap(video->StandIn()->CloseButtonPosition());
-        return true;
-    }
     WKStateManager* manager = WKStateManager::GetInstance();
     WKGameState* top = manager ? manager->GetTopState() : nullptr;
     auto* offer = dynamic_cast<ContinueForAdsState*>(top);
+    if (engine.GetOverlay().IsShowing()) {
+        // The second chance's video has played to its end once its reward has taken the
+        // second-chance screen away; then it is closed.
+        auto* video = dynamic_cast<DesktopRewardedVideo*>(engine.GetServices().rewardedVideo.get());
+        if (video && video->StandIn() && !offer) Tap(video->StandIn()->CloseButtonPosition());
+        return true;
+    }
     if (!offer && !dynamic_cast<LoseState*>(top)) return false;
     if (tapped_ == top || top->liveTime < END_SCREEN_SECONDS) return true;
     tapped_ = top;

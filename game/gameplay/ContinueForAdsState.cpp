@@ -31,7 +31,6 @@ void ContinueForAdsState::SetCallBack(Action func_ads, Action func_lose) {
 }
 
 void ContinueForAdsState::Init() {
-    timerValue = TOTAL;
     if (window) window->SetHandler([this] { OnAdsTouch(); });
     SetProgress(1);
 }
@@ -61,11 +60,16 @@ void ContinueForAdsState::SetProgress(float progress) {
         if (auto* renderer = ring->GetComponent<Renderable>()) renderer->SetFloat(SpriteRenderer::PROGRESS, progress);
 }
 
-void ContinueForAdsState::OnAdsTouch() {
-    if (hidding) return;
+bool ContinueForAdsState::StartClosing(const char* event) {
+    if (hidding) return false;
     hidding = true;
     RunHideGuiTweens();
-    StatisticsManager::GetInstance().Report(StatisticsEvents::RESURRECT_TOUCH);
+    StatisticsManager::GetInstance().Report(event);
+    return true;
+}
+
+void ContinueForAdsState::OnAdsTouch() {
+    if (!StartClosing(StatisticsEvents::RESURRECT_TOUCH)) return;
     Ref<ContinueForAdsState> self(this);
     auto answer = [self](bool watched) {
         if (self) self->PopThen(watched ? self->adsCallback : self->loseCallback);
@@ -77,10 +81,7 @@ void ContinueForAdsState::OnAdsTouch() {
 }
 
 void ContinueForAdsState::OnCloseTouch() {
-    if (hidding) return;
-    hidding = true;
-    RunHideGuiTweens();
-    StatisticsManager::GetInstance().Report(StatisticsEvents::CLOSE_RESURRECTION_TOUCH);
+    if (!StartClosing(StatisticsEvents::CLOSE_RESURRECTION_TOUCH)) return;
     Ref<ContinueForAdsState> self(this);
     AddUpdatable(std::make_shared<WKTimer>(
         [self] {

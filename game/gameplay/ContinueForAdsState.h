@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "engine/scene/Ref.h"
+#include "game/frame/WKConstants.h"
 #include "game/frame/WKGameState.h"
 
 namespace stackora {
@@ -34,12 +35,15 @@ public:
     // Its renderer draws the time left as a ring through "_Progress" (1 full, 0 empty).
     Ref<SceneObject> progressCircle;
     Action adsCallback, loseCallback;
-    float timerValue = 0;
+    float timerValue = WKConstants::CONTINUE_WITH_ADS_TIMER;  // seconds left
     float hideTime = 0;
     bool hidding = false;
 
 private:
     void SetProgress(float progress);
+    // The first way out wins: false when the screen is already closing. Otherwise it
+    // starts closing (hide animators, buttons off) and reports `event`.
+    bool StartClosing(const char* event);
     // Takes the screen off the stack, then runs `action`.
     void PopThen(Action action);
 };
