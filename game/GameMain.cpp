@@ -34,6 +34,7 @@ int RunStackora(int argc, char** argv) {
     App app;
     std::vector<float> drops;
     bool autoplay = false;
+    bool autoplayContinue = false;
     std::string dumpStatePath, dumpSavePath;
     bool dumpSaveFailed = false;
     std::string scriptPath;
@@ -47,6 +48,11 @@ int RunStackora(int argc, char** argv) {
         autoplay = true;
         return true;
     });
+    app.Options().Add("autoplay-continue", {}, "--autoplay that takes every second chance: watches the video, closes it",
+                      [&](auto&) {
+                          autoplay = autoplayContinue = true;
+                          return true;
+                      });
     app.Options().Add("dump-state", {"FILE.json"}, "write the run's state at exit (score, shapes, goals, ...)",
                       [&](auto& v) {
                           dumpStatePath = v[0];
@@ -105,6 +111,7 @@ int RunStackora(int argc, char** argv) {
             auto* player = engine.GetScene().CreateObject("ScriptedPlay")->AddComponent<ScriptedPlay>();
             player->drops = drops;
             player->autoplay = autoplay;
+            player->acceptSecondChance = autoplayContinue;
         }
         if (!scriptPath.empty()) {
             auto* runner = engine.GetScene().CreateObject("ScriptRunner")->AddComponent<ScriptRunner>();

@@ -2,10 +2,18 @@
 
 #include "engine/app/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/overlay/Overlay.h"
 #include "engine/render/Renderer.h"
+#include "engine/services/DesktopRewardedVideo.h"
+#include "engine/services/RewardedVideoStandIn.h"
+#include "engine/services/Services.h"
 #include "game/frame/WKConstants.h"
+#include "game/frame/WKStateManager.h"
+#include "game/gameplay/ContinueForAdsState.h"
+#include "game/gameplay/LoseState.h"
 #include "game/gameplay/PlayState.h"
 #include "game/gameplay/ShapeController.h"
+#include "game/gui/WKFlatRoundButton.h"
 
 namespace stackora {
 
@@ -24,10 +32,39 @@ void ScriptedPlay::Inject(int kind, Vec2 v) {
     else input.InjectMouseUp(pixels);
 }
 
+void ScriptedPlay::Tap(Vec2 v) {
+    Inject(DOWN, v);
+    Inject(UP, v);
+}
+
+bool ScriptedPlay::TapThroughEndOfRun() {
+    Engine& engine = Engine::Current();
+    WKStateManager* manager = WKStateManager::GetInstance();
+    WKGameState* top = manager ? manager->GetTopState() : nullptr;
+    auto* offer = dynamic_cast<ContinueForAdsState*>(top);
+    if (engine.GetOverlay().IsShowing()) {
+        // The second chance's video has played to its end once its reward has taken the
+        // second-chance screen away; then it is closed.
+        auto* video = dynamic_cast<DesktopRewardedVideo*>(engine.GetServices().rewardedVideo.get());
+        if (video && video->StandIn() && !offer) Tap(video->StandIn()->CloseButtonPosition());
+        return true;
+    }
+    if (!offer && !dynamic_cast<LoseState*>(top)) return false;
+    if (tapped_ == top || top->liveTime < END_SCREEN_SECONDS) return true;
+    tapped_ = top;
+    // Low on the screen, where "tap to restart" is, no button takes a touch: there it
+    // leaves the lose screen and declines the second chance.
+    Vec2 away{0, -WKConstants::SCREEN_HEIGHT * 0.4f};
+    bool accept = offer && acceptSecondChance && offer->window;
+    Tap(accept ? offer->window->GetTransform().GetPosition().XY() : away);
+    return true;
+}
+
 void ScriptedPlay::Update(float) {
     PlayState* play = PlayState::GetInstance();
     switch (step_) {
         case Step::WaitForShape: {
+            if (autoplay && TapThroughEndOfRun()) return;
             if (!play || play->state != GamePlayState::waitInput || !play->spawnedShape || play->currentShape) return;
             bool scripted = dropsDone < static_cast<int>(drops.size());
             if (!scripted && !autoplay) return;

@@ -1,29 +1,44 @@
 #pragma once
 // Plays the game for scripts and demos through the same input a player gives:
 // --drops X1,X2,... drops one shape per offset (touch down at (0, 0), drag to (X, 0),
-// release), --autoplay keeps stacking by aiming at the top of the tower.
+// release), --autoplay keeps stacking by aiming at the top of the tower and taps
+// through the end of each run: it declines the second chance (or, with
+// acceptSecondChance, watches the video to its end and closes it) and leaves the lose
+// screen for the next run.
 
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace stackora {
 
+class WKGameState;
+
 class ScriptedPlay : public Component {
 public:
+    // How long the bot looks at a screen at the end of a run before it taps.
+    static constexpr float END_SCREEN_SECONDS = 1;
+
     void Update(float dt) override;
 
     std::vector<float> drops;
     bool autoplay = false;
+    bool acceptSecondChance = false;
     int dropsDone = 0;
 
 private:
     enum class Step { WaitForShape, Drag, Release };
     void Inject(int kind, Vec2 virtualPos);
+    void Tap(Vec2 virtualPos);
+    // The autoplay's taps on the second-chance and lose screens and on the video's
+    // stand-in; true while one of them is showing (no shape is dropped then).
+    bool TapThroughEndOfRun();
 
     Step step_ = Step::WaitForShape;
     float offset_ = 0;
+    Ref<WKGameState> tapped_;  // the end-of-run screen already tapped
 };
 
 }  // namespace stackora

@@ -16,7 +16,10 @@
 #include "game/frame/WKStateManager.h"
 #include "game/frame/WKTimer.h"
 #include "game/frame/WKUtils.h"
+#include "game/gameplay/ContinueForAdsState.h"
 #include "game/gameplay/FlagController.h"
+#include "game/gameplay/LoseState.h"
+#include "game/gameplay/LoseToMainMenuTransitionState.h"
 #include "game/gameplay/PlayState.h"
 #include "game/gameplay/ShapeController.h"
 #include "game/gameplay/WaterPhysicsController.h"
@@ -152,7 +155,18 @@ void PlayState::Lose(bool needDestroyLastFigure) {
         // The second-chance screen offers a rewarded video; its answers come back here.
         // Without that screen (it logs why) the run ends as if no video were ready.
         WKStateManager* manager = WKStateManager::GetInstance();
-        if (manager && manager->PushState(States::CONTINUE_FOR_ADS_STATE)) return;
+        WKGameState* pushed = manager ? manager->PushState(States::CONTINUE_FOR_ADS_STATE) : nullptr;
+        if (auto* offer = dynamic_cast<ContinueForAdsState*>(pushed)) {
+            Ref<PlayState> self(this);
+            offer->SetCallBack(
+                [self] {
+                    if (self) self->Resurrect();
+                },
+                [self] {
+                    if (self) self->ShowLoseAnimationAndFailEffect();
+                });
+            return;
+        }
     }
     ShowLoseAnimationAndFailEffect();
 }
@@ -288,13 +302,18 @@ void PlayState::GoNextGameState() {
     if (challenge) {
         // The challenge list takes over here once it exists; until then the run starts again.
         manager->ChangeState(States::PLAY_STATE);
-    } else {
-        // The lose screen will show the result; until it exists the game is recorded
-        // here, where that screen records it, and a fresh run begins.
-        GameData::GetInstance().OnEndGame(score);
-        manager->ChangeState(States::PLAY_STATE);
+        if (PlayState* next = PlayState::GetInstance(); next && next != this) next->RunGame();
+        return;
     }
-    if (PlayState* next = PlayState::GetInstance(); next && next != this) next->RunGame();
+    // The lose screen records the game.
+    auto* lose = dynamic_cast<LoseState*>(manager->PushState(States::LOSE_STATE));
+    if (lose) {
+        lose->InitData(score, GameData::GetInstance().GetCoins() - startCoinsCount);
+    } else {
+        // Without it (it logs why) the game is still recorded, and the way back to the menu taken.
+        GameData::GetInstance().OnEndGame(score);
+        manager->PushState<LoseToMainMenuTransitionState>();
+    }
 }
 
 }  // namespace stackora

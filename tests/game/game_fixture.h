@@ -40,6 +40,7 @@ protected:
         GameData::ResetInstance();
         EngineConfig config = GameConfig(seed);
         config.video = video;
+        if (adjustConfig) adjustConfig(config);
         engine = std::make_unique<Engine>(config);
         if (prepare) prepare();
         ASSERT_NE(engine->GetResources().Instantiate("prefabs/startup"), nullptr);
@@ -90,6 +91,8 @@ protected:
     std::unique_ptr<Engine> engine;
     // Set before StartGame for pictures (VideoMode::Offscreen).
     VideoMode video = VideoMode::Null;
+    // Set before StartGame for any other setting (the ads' mode, a data folder on disk).
+    std::function<void(EngineConfig&)> adjustConfig;
 };
 
 }  // namespace stackora::testing

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/TextLabel.h"
 #include "engine/services/Haptics.h"
+#include "game/frame/ScreenInspection.h"
 #include "play_test_support.h"
 
 using namespace stackora;
@@ -187,18 +188,23 @@ TEST_F(LandingTest, LosingTwiceInOneStepEndsTheRunOnce) {
     EXPECT_EQ(Delivered(HapticKind::Failure), failures + 1);
 }
 
-TEST_F(LandingTest, ALostRunPlantsTheFlagRecordsTheGameAndStartsAgain) {
+TEST_F(LandingTest, ALostRunPlantsTheFlagEndsOnTheLoseScreenAndStartsAgain) {
     for (int i = 0; i < 3; ++i) DropAndLand();
     PlayState* lost = &Play();
     int score = lost->score;
     EXPECT_GT(score, 0);
     Drop(400);  // held at x = 385, past the pedestal: it falls out of view
     ASSERT_TRUE(RunUntil([&] { return lost->state == GamePlayState::waitNextState; }));
-    EXPECT_NE(engine->GetScene().Find("roof_flag"), nullptr);
-    ASSERT_TRUE(RunUntil([&] { return PlayState::GetInstance() && PlayState::GetInstance() != lost; }, 600));
+    // A second chance, if one is offered, runs out by itself.
+    ASSERT_TRUE(RunUntil([&] { return engine->GetScene().Find("roof_flag") != nullptr; }, 400));
+    ASSERT_TRUE(RunUntil([&] { return TopStateClassName() == "LoseState"; }, 300));
     EXPECT_EQ(GameData::GetInstance().GamesPlayed(), 1);
     EXPECT_EQ(GameData::GetInstance().GetBestScore(), score);
-    Frames(5);
+    Down({0, -WKConstants::SCREEN_HEIGHT * 0.4f});  // a tap beside the buttons
+    Frame();
+    Up({0, -WKConstants::SCREEN_HEIGHT * 0.4f});
+    ASSERT_TRUE(RunUntil([&] { return PlayState::GetInstance() && PlayState::GetInstance() != lost; }, 60));
+    Frames(30);
     EXPECT_EQ(Play().state, GamePlayState::waitInput);
     EXPECT_NE(Play().spawnedShape.Get(), nullptr);
     EXPECT_EQ(Play().shapesCount, 0);

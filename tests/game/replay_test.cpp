@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/overlay/Overlay.h"
+#include "engine/services/RecordingAnalytics.h"
+#include "engine/services/Services.h"
 #include "game/frame/ScriptedPlay.h"
 #include "game/frame/StateDump.h"
 #include "game/progression/GameDataKeys.h"
@@ -30,6 +35,32 @@ TEST_F(ReplayTest, AnAutoplayRunRepeatsExactlyWithTheSameSeed) {
     EXPECT_EQ(first, second);
     EXPECT_NE(first.find("\"landed\""), std::string::npos);
     EXPECT_NE(first, AutoplayDump(8, 20000)) << "another seed plays another game";
+}
+
+// Unattended, the bot plays run after run: it declines every second chance and leaves
+// every lose screen, or takes every second chance, watches the video and closes it.
+TEST_F(ReplayTest, AutoplayGoesThroughTheEndOfEachRun) {
+    for (bool accept : {false, true}) {
+        SCOPED_TRACE(accept ? "taking second chances" : "declining them");
+        RecordingAnalytics* analytics = nullptr;
+        StartGame(7, [&] {
+            auto recording = std::make_unique<RecordingAnalytics>();
+            analytics = recording.get();
+            engine->GetServices().analytics = std::move(recording);
+            auto* bot = engine->GetScene().CreateObject("ScriptedPlay")->AddComponent<ScriptedPlay>();
+            bot->autoplay = true;
+            bot->acceptSecondChance = accept;
+        });
+        Frames(40000);
+        auto count = [&](const std::string& line) {
+            return std::count(analytics->Events().begin(), analytics->Events().end(), line);
+        };
+        EXPECT_GE(GameData::GetInstance().GamesPlayed(), 2);
+        EXPECT_GE(count(accept ? "design Resurrect touch" : "design Close resurrection touch"), 1);
+        EXPECT_EQ(count(accept ? "design Close resurrection touch" : "design Resurrect touch"), 0);
+        EXPECT_FALSE(engine->GetOverlay().IsShowing());
+        TearDown();
+    }
 }
 
 TEST_F(ReplayTest, ScriptedDropsLandSixShapes) {

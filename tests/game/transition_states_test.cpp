@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,11 @@
 #include "game/frame/ShadeOutState.h"
 #include "game/frame/States.h"
 #include "game/frame/TapToContinueState.h"
+#include "game/frame/ScreenInspection.h"
 #include "game/frame/WKSwipableGameState.h"
+#include "game/gameplay/LoseToMainMenuTransitionState.h"
+#include "game/gameplay/OptionsToPlayStateTransitionState.h"
+#include "game/gameplay/PauseToMainMeneTransitionState.h"
 #include "game_fixture.h"
 
 using namespace stackora;
@@ -96,6 +101,8 @@ TEST_F(TransitionTest, TapToContinuePushesTheWayBackAndOffersTheTouchToItsScreen
     WKGameState* tap = Manager().PushState(States::TAP_TO_CONTINUE_STATE);
     ASSERT_NE(dynamic_cast<TapToContinueState*>(tap), nullptr);
     Frame();
+    auto installed = TapToContinueState::pushPauseToMainMenuTransition;
+    TapToContinueState::pushPauseToMainMenuTransition = nullptr;
     {
         LogCapture log;
         EXPECT_FALSE(tap->OnMouseDown({0, 0}));
@@ -109,9 +116,63 @@ TEST_F(TransitionTest, TapToContinuePushesTheWayBackAndOffersTheTouchToItsScreen
     };
     Down({100, -200});
     Frame();
-    TapToContinueState::pushPauseToMainMenuTransition = nullptr;
+    TapToContinueState::pushPauseToMainMenuTransition = installed;
     EXPECT_EQ(pushes, 1);
     EXPECT_EQ(Manager().GetTopState()->Object().Name(), "test_recorder");
+
+    // The game's own hook: the pause-to-main-menu transition.
+    Manager().PopState();
+    Down({100, -200});
+    Frame();
+    EXPECT_NE(dynamic_cast<PauseToMainMeneTransitionState*>(Manager().GetTopState()), nullptr);
+}
+
+// The way back to the main menu: the shade fades in (linearly from the lose screen),
+// then a fresh play state lies under the main menu and the shade that uncovers them.
+// Until the main menu exists its push is logged, and the new run starts at once.
+TEST_F(TransitionTest, TheWaysBackToTheMenuRebuildThePlayStateUnderIt) {
+    struct Case {
+        const char* name;
+        std::function<WKGameState*()> push;
+        float alphaAfter7Frames;  // 0.117 s of 0.25
+    };
+    const float t = 7.0f / 60 / WKConstants::TRANSITION_TIME;
+    const Case cases[] = {
+        {"from the lose screen", [&] { return Manager().PushState<LoseToMainMenuTransitionState>(); }, t},
+        {"from tap to continue", [&] { return Manager().PushState<PauseToMainMeneTransitionState>(); },
+         1 - (1 - t) * (1 - t)},
+    };
+    GameData::GetInstance().data.needShowTutorial = false;  // as after a first game
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Manager().PushState(RECORDER);  // the screen being left
+        PlayState* old = &Play();
+        SpriteRenderer* picture = ShadeOf(*c.push());
+        ASSERT_NE(picture, nullptr);
+        Frames(7);
+        EXPECT_NEAR(picture->GetColor().a, c.alphaAfter7Frames, 0.02f);
+        LogCapture log;
+        Frames(9);
+        EXPECT_EQ(StateClassNames(), (std::vector<std::string>{"PlayState", "ShadeOutState"}));
+        EXPECT_NE(PlayState::GetInstance(), old);
+        EXPECT_EQ(log.Count("can't create state prefabs/states/mainmenustate"), 1);
+        Frames(16);
+        EXPECT_EQ(StateClassNames(), (std::vector<std::string>{"PlayState"}));
+        EXPECT_NE(Play().nextShape.Get(), nullptr) << "without a menu the run starts";
+    }
+}
+
+TEST_F(TransitionTest, FromTheOptionsANewRunStartsOnceTheShadeHasGone) {
+    Manager().PushState(RECORDER);  // the options screen
+    PlayState* old = &Play();
+    Manager().PushState<OptionsToPlayStateTransitionState>();
+    Frames(16);
+    EXPECT_EQ(StateClassNames(), (std::vector<std::string>{"PlayState", "ShadeOutState"}));
+    ASSERT_NE(PlayState::GetInstance(), old);
+    EXPECT_EQ(Play().nextShape.Get(), nullptr) << "not yet: the shade still covers it";
+    Frames(16);
+    EXPECT_EQ(StateClassNames(), (std::vector<std::string>{"PlayState"}));
+    EXPECT_NE(Play().nextShape.Get(), nullptr);
 }
 
 // Samples are taken on the state's own clock; the tests set it directly.
