@@ -18,6 +18,12 @@ namespace {
 double Pixels(float value) { return std::round(double(value) * 100) / 100; }
 
 // The top state's GUI objects; hit boxes in window pixels, origin top-left.
+// The list a run's challenge comes from, by its field name in the catalogue.
+std::string ChallengeListName(const PlayState& play) {
+    if (play.isDailyChallenge) return "daylyChallenes" + std::to_string(play.challenge->GetNumber() + 1);
+    return play.challengeType == ChallengeType::special ? "special" : "all";
+}
+
 nlohmann::json GuiObjects() {
     nlohmann::json out = nlohmann::json::array();
     for (const GuiObjectInfo& info : TopStateGui()) {
@@ -76,6 +82,14 @@ std::string DumpRunState() {
             landed.push_back(entry);
         }
         out["landed"] = landed;
+        if (ChallengeBase* challenge = play->challenge.get()) {
+            out["challenge"] = {{"list", ChallengeListName(*play)},
+                                {"number", challenge->GetNumber()},
+                                {"class", challenge->ClassName()},
+                                {"completed", challenge->IsCompleted()},
+                                {"failed", challenge->IsFailed()},
+                                {"progress", challenge->GetProgressString()}};
+        }
     }
     return out.dump(2);
 }

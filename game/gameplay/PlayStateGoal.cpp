@@ -23,6 +23,7 @@
 #include "game/gui/WKBitmapText.h"
 #include "game/gui/WKButtonUpDownIcon.h"
 #include "game/menus/AdsManager.h"
+#include "game/progression/BackToChallenges.h"
 #include "game/progression/GameData.h"
 #include "game/text_sound/Sounds.h"
 #include "game/text_sound/WKSoundManager.h"
@@ -286,8 +287,8 @@ void PlayState::GoNextGameState() {
     WKStateManager* manager = WKStateManager::GetInstance();
     if (!manager) return;
     if (challenge) {
-        // The challenge list takes over here once it exists; until then the run starts again.
-        manager->ChangeState(States::PLAY_STATE);
+        BackToChallenges(false, challenge->GetNumber(), challenge->IsDaily(), false, challengeType);
+        return;
     } else {
         // The lose screen will show the result; until it exists the game is recorded
         // here, where that screen records it, and a fresh run begins.
