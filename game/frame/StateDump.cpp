@@ -5,7 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/app/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneObject.h"
 #include "game/frame/ScreenInspection.h"
 #include "game/gameplay/PlayState.h"
@@ -67,6 +69,8 @@ std::string DumpRunState() {
         out["perfectCounter"] = play->perfectCounter;
         out["soundCounter"] = play->soundCounter;
         out["burnMode"] = play->burnMode;
+        Vec2 gravity = Engine::Current().Physics().GetGravity();
+        out["gravity"] = {gravity.x, gravity.y};
         nlohmann::json landed = nlohmann::json::array();
         for (const auto& landing : play->landings) {
             nlohmann::json entry;
