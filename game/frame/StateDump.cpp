@@ -19,13 +19,13 @@ namespace {
 // To a hundredth of a pixel: enough to aim at, without float noise in the text.
 double Pixels(float value) { return std::round(double(value) * 100) / 100; }
 
-// The top state's GUI objects; hit boxes in window pixels, origin top-left.
 // The list a run's challenge comes from, by its field name in the catalogue.
 std::string ChallengeListName(const PlayState& play) {
     if (play.isDailyChallenge) return "daylyChallenes" + std::to_string(play.challenge->GetNumber() + 1);
     return play.challengeType == ChallengeType::special ? "special" : "all";
 }
 
+// The top state's GUI objects; hit boxes in window pixels, origin top-left.
 nlohmann::json GuiObjects() {
     nlohmann::json out = nlohmann::json::array();
     for (const GuiObjectInfo& info : TopStateGui()) {
