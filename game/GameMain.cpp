@@ -5,15 +5,19 @@
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
+#include "game/frame/ChallengeRunStarter.h"
 #include "game/frame/Script.h"
 #include "game/frame/ScriptRunner.h"
 #include "game/frame/ScriptedPlay.h"
 #include "game/frame/StateDump.h"
+#include "game/progression/ChallengeCatalogueJson.h"
+#include "game/progression/DailyChallengePicks.h"
 #include "game/progression/GameData.h"
 #include "game/progression/SaveDump.h"
 #include "game/text_sound/StringTableJson.h"
 
 #include <cstdio>
+#include <optional>
 
 namespace stackora {
 
@@ -39,6 +43,11 @@ int RunStackora(int argc, char** argv) {
     bool dumpSaveFailed = false;
     std::string scriptPath;
     Script script;
+    struct ChallengeRun {
+        int number;
+        bool daily;
+    };
+    std::optional<ChallengeRun> challengeRun;  // asked for by --challenge or --daily
     app.Options().Add("drops", {"X1,X2,..."}, "drop one shape per offset (drag from x = 0 to x = X)", [&](auto& v) {
         auto list = CommandLine::ParseFloatList(v[0]);
         if (list) drops = *list;
@@ -96,6 +105,32 @@ int RunStackora(int argc, char** argv) {
         },
         "one of " + JoinedLanguageCodes(", "));
 
+    app.Options().Add(
+        "list-challenges", {"[CODE]"}, "print the challenge catalogue as JSON, descriptions in one language, and exit",
+        [&](auto& v) {
+            auto language = v[0].empty() ? std::optional(Language::eng) : LanguageFromCode(v[0]);
+            if (!language) return false;
+            app.RunInsteadOfPlaying([language] {
+                std::fputs((ChallengeCatalogueJson(*language) + "\n").c_str(), stdout);
+                return 0;
+            });
+            return true;
+        },
+        "one of " + JoinedLanguageCodes(", ") + " (default en)");
+    // Until the challenge screens exist, these start the run directly.
+    auto challengeOption = [&](bool daily, int count) {
+        return [&challengeRun, daily, count](auto& v) {
+            auto n = CommandLine::ParseInteger(v[0], 0, count - 1);
+            if (!n || challengeRun) return false;
+            challengeRun = ChallengeRun{static_cast<int>(*n), daily};
+            return true;
+        };
+    };
+    app.Options().Add("challenge", {"N"}, "play normal challenge N at once", challengeOption(false, NORMAL_CHALLENGE_COUNT),
+                      "N from 0 to " + std::to_string(NORMAL_CHALLENGE_COUNT - 1) + ", and no other challenge option");
+    app.Options().Add("daily", {"K"}, "play today's daily challenge K at once", challengeOption(true, 3),
+                      "K from 0 to 2, and no other challenge option");
+
     auto start = [&](Engine& engine) {
         SceneObject* scene = engine.GetResources().Instantiate("prefabs/startup");
         if (!scene) {
@@ -112,6 +147,11 @@ int RunStackora(int argc, char** argv) {
             player->drops = drops;
             player->autoplay = autoplay;
             player->acceptSecondChance = autoplayContinue;
+        }
+        if (challengeRun) {
+            auto* starter = engine.GetScene().CreateObject("ChallengeRunStarter")->AddComponent<ChallengeRunStarter>();
+            starter->number = challengeRun->number;
+            starter->daily = challengeRun->daily;
         }
         if (!scriptPath.empty()) {
             auto* runner = engine.GetScene().CreateObject("ScriptRunner")->AddComponent<ScriptRunner>();

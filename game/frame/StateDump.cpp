@@ -5,7 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/app/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneObject.h"
 #include "game/frame/ScreenInspection.h"
 #include "game/gameplay/PlayState.h"
@@ -16,6 +18,12 @@ namespace stackora {
 namespace {
 // To a hundredth of a pixel: enough to aim at, without float noise in the text.
 double Pixels(float value) { return std::round(double(value) * 100) / 100; }
+
+// The list a run's challenge comes from, by its field name in the catalogue.
+std::string ChallengeListName(const PlayState& play) {
+    if (play.isDailyChallenge) return "daylyChallenes" + std::to_string(play.challenge->GetNumber() + 1);
+    return play.challengeType == ChallengeType::special ? "special" : "all";
+}
 
 // The top state's GUI objects; hit boxes in window pixels, origin top-left.
 nlohmann::json GuiObjects() {
@@ -61,6 +69,8 @@ std::string DumpRunState() {
         out["perfectCounter"] = play->perfectCounter;
         out["soundCounter"] = play->soundCounter;
         out["burnMode"] = play->burnMode;
+        Vec2 gravity = Engine::Current().Physics().GetGravity();
+        out["gravity"] = {gravity.x, gravity.y};
         nlohmann::json landed = nlohmann::json::array();
         for (const auto& landing : play->landings) {
             nlohmann::json entry;
@@ -76,6 +86,14 @@ std::string DumpRunState() {
             landed.push_back(entry);
         }
         out["landed"] = landed;
+        if (ChallengeBase* challenge = play->challenge.get()) {
+            out["challenge"] = {{"list", ChallengeListName(*play)},
+                                {"number", challenge->GetNumber()},
+                                {"class", challenge->ClassName()},
+                                {"completed", challenge->IsCompleted()},
+                                {"failed", challenge->IsFailed()},
+                                {"progress", challenge->GetProgressString()}};
+        }
     }
     return out.dump(2);
 }

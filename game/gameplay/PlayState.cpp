@@ -118,7 +118,8 @@ void PlayState::Init() {
 }
 
 void PlayState::BeforeFirstUpdate() {
-    // The gravity of challenge runs is applied here, once the run's rules are known.
+    // Once the run's rules are known.
+    ApplyChallengeGravity();
 }
 
 void PlayState::HideGameplayElements() {
@@ -154,6 +155,7 @@ void PlayState::UpdateLogic(float dt) {
     WKGameState::UpdateLogic(dt);
     forbidPerfectSound = false;
     UpdateResultFlagPosition();
+    UpdateChallengeRules(dt);
 }
 
 void PlayState::Cleanup() {

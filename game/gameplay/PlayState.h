@@ -3,8 +3,8 @@
 // new play state. Its work is split by concern over several files: the run and its
 // frame (PlayState.cpp), the supply of shapes (PlayStateShapes.cpp), aiming and
 // dropping (PlayStateAim.cpp), landing and the tower's measurements
-// (PlayStateLanding.cpp), goals, losing and the camera (PlayStateGoal.cpp), and the
-// effects of play (PlayStateEffects.cpp).
+// (PlayStateLanding.cpp), goals, losing and the camera (PlayStateGoal.cpp), the
+// effects of play (PlayStateEffects.cpp) and challenge runs (PlayStateChallenge.cpp).
 
 #include <memory>
 #include <vector>
@@ -128,8 +128,28 @@ public:
     void PlayFailChallengeSound();
     void CreateWaterSplash(SceneObject& object);
     void FlyAwaySparrows();
-    void ReportChallengeAction(ChallengeAction action, int data = 0);
     void AnimateCoinsTo(int was, int is);
+
+    // Challenge runs. RunChallenge comes after the play state is built and before
+    // RunGame; the challenge's OnRun sets the goal and switches the modifiers on.
+    void RunChallenge(int challengeNumber, bool daily, ChallengeType type);
+    // Passes a landing or a goal to the challenge and ends the run on its answer.
+    void ReportChallengeAction(ChallengeAction action, int data = 0);
+    void CompleteChallenge();
+    void FailChallenge();
+    void OnCompleteChallengeDelayEnded(bool win, bool allCompleted);
+    void SetRebound();
+    void SetSuperRebound();
+    void SetSlick();
+    void SetLowGravity();
+    void SetHighGravity();
+    void SetSmallShapesMode();
+    void SetBigShapesMode();
+    void SetRandomRotationMode();
+    void SetWindMode();
+    void SetRotatingFigures();
+    void Rock(float value);
+    void NoTimeToAim();
 
     // Scene references.
     Ref<SceneObject> layer;
@@ -223,6 +243,12 @@ private:
     void ApplyPhysicsSettings();
     void StopCameraTweens();
     float Edge(ShapeController& shape, bool left);
+    // Challenge rules (PlayStateChallenge.cpp).
+    void ApplyChallengeGravity();
+    void UpdateChallengeRules(float dt);
+    void RockDraggedShape();
+    void TurnShapeInHand(float dt);
+    void DropWhenTimeToAimIsUp(float dt);
 
     static inline PlayState* instance = nullptr;
 };

@@ -279,10 +279,6 @@ void PlayState::CreateWaterSplash(SceneObject&) { Lose(false); }
 
 void PlayState::FlyAwaySparrows() {}
 
-void PlayState::ReportChallengeAction(ChallengeAction action, int data) {
-    if (challenge) challenge->ReportAction(action, data);
-}
-
 void PlayState::AnimateCoinsTo(int was, int is) {
     if (coinsText) AddUpdatable(std::make_shared<ForcedTextAnimator>(was, is, coinsText.Get(), 0.8f));
 }

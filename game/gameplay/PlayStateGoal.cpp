@@ -26,6 +26,7 @@
 #include "game/gui/WKBitmapText.h"
 #include "game/gui/WKButtonUpDownIcon.h"
 #include "game/menus/AdsManager.h"
+#include "game/progression/BackToChallenges.h"
 #include "game/progression/GameData.h"
 #include "game/text_sound/Sounds.h"
 #include "game/text_sound/WKSoundManager.h"
@@ -300,9 +301,7 @@ void PlayState::GoNextGameState() {
     WKStateManager* manager = WKStateManager::GetInstance();
     if (!manager) return;
     if (challenge) {
-        // The challenge list takes over here once it exists; until then the run starts again.
-        manager->ChangeState(States::PLAY_STATE);
-        if (PlayState* next = PlayState::GetInstance(); next && next != this) next->RunGame();
+        BackToChallenges(false, challenge->GetNumber(), challenge->IsDaily(), false, challengeType);
         return;
     }
     // The lose screen records the game.

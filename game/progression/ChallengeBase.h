@@ -1,7 +1,7 @@
 #pragma once
 // A challenge's rules and the messages between it and the play state. The
-// catalogue of challenges builds the concrete rules; the play state only talks
-// to this base.
+// catalogue of challenges (Challenges.h) builds the concrete rules; the play state
+// only talks to this base.
 
 #include <cstdint>
 #include <string>
@@ -23,6 +23,10 @@ public:
     virtual void OnRun(PlayState&) {}
     virtual bool CanResurrect() { return true; }
     virtual void Resurrect() {}
+    // The concrete class's name, for the catalogue listing and the state dump.
+    virtual const char* ClassName() const { return "ChallengeBase"; }
+    // The height to reach above the pedestal, in world units.
+    virtual float GoalHeight() const { return 0; }
 
     bool IsDaily() const { return daily; }
     int GetNumber() const { return number; }

@@ -64,6 +64,9 @@ public:
     bool IsDaylyChallengesAvailable() const;
     std::string GetTimeBeforeDaylyChallenges() const;
     bool IsDaylyChallengeCompleted(int slot) const;
+    // A fresh challenge of today's daily slot (0 to 2), from its daily table; null (with a
+    // log line) for another slot. The caller owns it.
+    std::shared_ptr<ChallengeBase> GetDaylyChallenge(int slot) const;
     static std::string To2DigitsString(int value);
 
     // Characters.

@@ -9,6 +9,7 @@
 #include "game/frame/WKUtils.h"
 #include "game/menus/StatisticsEvents.h"
 #include "game/menus/StatisticsManager.h"
+#include "game/progression/Challenges.h"
 #include "game/progression/CharacterChallengeBase.h"
 #include "game/progression/DailyChallengePicks.h"
 #include "game/progression/GameData.h"
@@ -86,6 +87,18 @@ std::string GameData::GetTimeBeforeDaylyChallenges() const {
 
 bool GameData::IsDaylyChallengeCompleted(int slot) const {
     return slot >= 0 && slot < static_cast<int>(data.dailyChallengesCompleted.size()) && data.dailyChallengesCompleted[slot];
+}
+
+std::shared_ptr<ChallengeBase> GameData::GetDaylyChallenge(int slot) const {
+    const Challenges catalogue;
+    const Challenges::List& table = catalogue.DailyTable(slot);
+    // The picks are checked when they are loaded, so only a wrong slot misses.
+    int pick = slot >= 0 && slot < static_cast<int>(data.dailyChallengesIDs.size()) ? data.dailyChallengesIDs[slot] : -1;
+    if (pick < 0 || pick >= static_cast<int>(table.size())) {
+        Log::Error("no daily challenge in slot " + std::to_string(slot));
+        return nullptr;
+    }
+    return table[pick];
 }
 
 std::string GameData::To2DigitsString(int value) {

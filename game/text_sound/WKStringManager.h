@@ -15,6 +15,8 @@ public:
     // Chooses the language from the platform's (the engine's) language and locale, and
     // has the engine's fonts take that language's faces.
     void SelectLanguage();
+    // Texts in `language` from now on (fonts unchanged): for listings in a chosen language.
+    void UseLanguage(Language language);
     // The text of a key: " " for the empty key, "[KEY]" for a key the language lacks.
     std::string GetString(const std::string& stringId) const;
     Language CurrentLanguage() const { return current; }

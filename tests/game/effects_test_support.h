@@ -11,11 +11,7 @@
 
 namespace stackora::testing {
 
-inline void PlayIn(Language language) {
-    WKStringManager& strings = WKStringManager::GetInstance();
-    strings.current = language;
-    strings.curLangDict = &StringTable::Get().Of(language);
-}
+inline void PlayIn(Language language) { WKStringManager::GetInstance().UseLanguage(language); }
 
 class EffectsTest : public GameTest {
 protected:

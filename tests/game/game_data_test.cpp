@@ -13,6 +13,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/prefs/SqlitePreferencesStore.h"
+#include "game/progression/Challenges.h"
 #include "game/progression/DailyChallengePicks.h"
 #include "game/progression/GameData.h"
 #include "game/progression/GameDataKeys.h"
@@ -178,6 +179,53 @@ TEST_F(GameDataTest, CompletingAllThreeDailyChallengesStartsANewLockedSet) {
     EXPECT_EQ(Data().GetTimeBeforeDaylyChallenges(), "00:04:57");
     Clock::Advance(std::chrono::minutes(5));
     EXPECT_TRUE(Data().IsDaylyChallengesAvailable());
+}
+
+TEST_F(GameDataTest, TheDailySetStaysUntilAllThreeAreDoneThenRestsForADay) {
+    using namespace std::chrono;
+    struct Step {
+        seconds after;     // since the step before
+        int complete;      // the daily slot completed then, or -1
+        bool available;
+        const char* countdown;
+        bool newSet;
+    };
+    const Step steps[] = {
+        {hours(0), -1, true, "00:00:00", false},
+        {hours(30), 0, true, "00:00:00", false},  // the next day: still the same three
+        {hours(50), 2, true, "00:00:00", false},
+        {minutes(1), 1, false, "00:00:00", true},  // all three: a new set, in a day
+        {hours(5) + minutes(30), -1, false, "18:30:00", false},
+        {hours(18) + minutes(29) + seconds(59), -1, false, "00:00:01", false},
+        {seconds(1), -1, true, "00:00:00", false},
+        {hours(72), 1, true, "00:00:00", false},
+    };
+    std::vector<int32_t> picks = Data().data.dailyChallengesIDs;
+    for (const Step& step : steps) {
+        Clock::Advance(step.after);
+        SCOPED_TRACE(&step - steps);
+        bool all = step.complete >= 0 && Data().CompleteChallenge(step.complete, true, ChallengeType::normal);
+        EXPECT_EQ(all, step.newSet);
+        EXPECT_EQ(Data().IsDaylyChallengesAvailable(), step.available);
+        EXPECT_EQ(Data().GetTimeBeforeDaylyChallenges(), step.countdown);
+        if (!step.newSet) {
+            EXPECT_EQ(Data().data.dailyChallengesIDs, picks);
+        }
+        picks = Data().data.dailyChallengesIDs;
+        // Each slot's challenge is its pick's entry of its table.
+        Challenges catalogue;
+        for (int slot = 0; slot < 3; ++slot) {
+            std::shared_ptr<ChallengeBase> daily = Data().GetDaylyChallenge(slot);
+            const auto& entry = catalogue.DailyTable(slot)[picks[slot]];
+            ASSERT_NE(daily, nullptr);
+            EXPECT_STREQ(daily->ClassName(), entry->ClassName());
+            EXPECT_EQ(daily->GoalHeight(), entry->GoalHeight());
+            EXPECT_EQ(daily->GetDescription(), entry->GetDescription());
+        }
+    }
+    LogCapture log;
+    EXPECT_EQ(Data().GetDaylyChallenge(3), nullptr);
+    EXPECT_EQ(log.Count("no daily challenge in slot 3"), 1);
 }
 
 TEST_F(GameDataTest, SavedDailyChallengesOutsideTheirTablesAreDrawnAfresh) {
