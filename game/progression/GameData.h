@@ -65,6 +65,9 @@ public:
     std::string GetTimeBeforeDaylyChallenges() const;
     bool IsDaylyChallengeCompleted(int slot) const;
     static std::string To2DigitsString(int value);
+    // The hours, minutes and seconds components of a span, two digits each, joined by
+    // ":" (days are not shown; a span already past shows zeros).
+    static std::string CountdownText(DotNetDateTime::Duration span);
 
     // Characters.
     int GetSpecialFigureID() const { return data.currentSpecialFigureId; }
@@ -102,6 +105,7 @@ public:
     void OnVisitGame();
     // Whether a daily reward is due (the daily-reward screen shows it).
     bool IsDailyRewardDue() const;
+    // Opens the daily-reward screen on today's day of the chain when a reward is due.
     void CheckDaylyReward();
     GameInfo::DateTime GetNextDailyRewardTime() const { return data.nextDailyRewardTime; }
     void OnGetDailyReward();

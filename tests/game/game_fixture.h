@@ -20,6 +20,8 @@
 #include "game/gameplay/PlayState.h"
 #include "game/gameplay/ShapeController.h"
 #include "game/progression/GameData.h"
+#include "game/progression/GameDataKeys.h"
+#include "game/progression/PreferenceCodec.h"
 
 namespace stackora::testing {
 
@@ -41,9 +43,16 @@ protected:
         EngineConfig config = GameConfig(seed);
         config.video = video;
         engine = std::make_unique<Engine>(config);
+        if (!firstLaunch) MarkTutorialSeen();
         if (prepare) prepare();
         ASSERT_NE(engine->GetResources().Instantiate("prefabs/startup"), nullptr);
         Frame();  // start-up runs in the first frame
+    }
+    // A saved record of a player who has seen the tutorial, for the next start-up.
+    void MarkTutorialSeen() {
+        PreferenceEntries prefs(engine->Prefs());
+        prefs.SetBool(game_data_keys::PLAYER_PREFS, true);
+        prefs.SetBool(game_data_keys::NEED_SHOW_TUTORIAL, false);
     }
     void TearDown() override {
         engine.reset();
@@ -88,6 +97,9 @@ protected:
     }
 
     std::unique_ptr<Engine> engine;
+    // Set before StartGame to start as a player who has never played, with the tutorial
+    // over the first run. Otherwise the player has seen it (it holds every touch at first).
+    bool firstLaunch = false;
     // Set before StartGame for pictures (VideoMode::Offscreen).
     VideoMode video = VideoMode::Null;
 };

@@ -32,7 +32,10 @@ TEST_F(ReplayTest, AnAutoplayRunRepeatsExactlyWithTheSameSeed) {
     EXPECT_NE(first, AutoplayDump(8, 20000)) << "another seed plays another game";
 }
 
+// A first launch: the drops wait until the tutorial lets the first touch through, and
+// the tutorial's shapes stack.
 TEST_F(ReplayTest, ScriptedDropsLandSixShapes) {
+    firstLaunch = true;
     StartGame(1, [&] {
         engine->GetScene().CreateObject("ScriptedPlay")->AddComponent<ScriptedPlay>()->drops = {0, 0, 0, 0, 0, 0};
     });

@@ -124,6 +124,7 @@ class SoundManagerMissing : public GameTest {};
 TEST_F(SoundManagerMissing, TheGameStartsAndPlaysWithoutSound) {
     GameData::ResetInstance();
     engine = std::make_unique<Engine>(GameConfig());
+    MarkTutorialSeen();
     ASSERT_NE(engine->GetResources().Instantiate("prefabs/startup"), nullptr);
     engine->GetScene().Find("SoundManager")->SetName("SomethingElse");
     LogCapture log;
