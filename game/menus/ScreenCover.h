@@ -12,7 +12,7 @@ class ScreenCover : public WKShowGuiTweenBase {
 public:
     void Run() override;
 
-    float alpha = 0.94f;
+    float alpha = 0.97f;
     float duration = 0.25f;
 };
 

@@ -42,6 +42,10 @@ protected:
         GameData::ResetInstance();
         EngineConfig config = GameConfig(seed);
         config.video = video;
+        if (!dataDir.empty()) {
+            config.dataDir = dataDir;
+            config.persistentPreferences = true;
+        }
         engine = std::make_unique<Engine>(config);
         if (!firstLaunch) MarkTutorialSeen();
         if (prepare) prepare();
@@ -100,6 +104,8 @@ protected:
     // Set before StartGame to start as a player who has never played, with the tutorial
     // over the first run. Otherwise the player has seen it (it holds every touch at first).
     bool firstLaunch = false;
+    // Set before StartGame to keep the preferences in DIR/preferences.sqlite.
+    std::string dataDir;
     // Set before StartGame for pictures (VideoMode::Offscreen).
     VideoMode video = VideoMode::Null;
 };
