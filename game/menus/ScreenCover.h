@@ -12,7 +12,7 @@ class ScreenCover : public WKShowGuiTweenBase {
 public:
     void Run() override;
 
-    float alpha = 0.97f;
+    float alpha = 1;
     float duration = 0.25f;
 };
 
