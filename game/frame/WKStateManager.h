@@ -38,6 +38,7 @@ public:
     }
     // The same for a state class named by its registered type name, for callers that
     // can't include the class; null with a log line when there is no such state class.
+    // The scene owns the state; the pointer is good until the state is popped.
     WKGameState* PushStateOfType(const std::string& typeName);
     void PopState();
     WKGameState* ChangeState(const std::string& path);

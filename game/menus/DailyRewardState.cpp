@@ -1,6 +1,5 @@
 #include "game/menus/DailyRewardState.h"
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>

@@ -34,8 +34,9 @@ public:
     Ref<WKButtonVibration> buttonVibration;
     bool hidding = false;
 
-    // The main menu's gear button, or null while there is no menu. Set once by the main
-    // menu; it stays for the whole program.
+    // The main menu's gear button (the menu's scene tree owns it), or null while there is
+    // no menu; asked each time the gear turns back, never kept. Set once by the main menu;
+    // it stays for the whole program.
     static inline std::function<SceneObject*()> menuOptionsButton;
     // The class of the transition that starts a new run for the tutorial (it shades the
     // screen, rebuilds the stack and runs the new play state).

@@ -53,6 +53,8 @@ protected:
         Clock::SetFixed(when);
         StartGame(1, [&] {
             PreferenceEntries prefs(engine->Prefs());
+            prefs.SetBool(keys::PLAYER_PREFS, true);
+            prefs.SetBool(keys::NEED_SHOW_TUTORIAL, false);
             prefs.SetInt(keys::GAMES_PLAYED, 1);
             prefs.SetInt(keys::COINS, COINS_BEFORE);
             prefs.SetInt(keys::DAILY_REWARDS, taken);

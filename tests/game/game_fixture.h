@@ -19,9 +19,8 @@
 #include "game/frame/WKStateManager.h"
 #include "game/gameplay/PlayState.h"
 #include "game/gameplay/ShapeController.h"
+#include "game/menus/TutorialAnimationState.h"
 #include "game/progression/GameData.h"
-#include "game/progression/GameDataKeys.h"
-#include "game/progression/PreferenceCodec.h"
 
 namespace stackora::testing {
 
@@ -47,16 +46,16 @@ protected:
             config.persistentPreferences = true;
         }
         engine = std::make_unique<Engine>(config);
-        if (!firstLaunch) MarkTutorialSeen();
         if (prepare) prepare();
         ASSERT_NE(engine->GetResources().Instantiate("prefabs/startup"), nullptr);
         Frame();  // start-up runs in the first frame
+        if (!keepTutorial) TakeOffTutorial();
     }
-    // A saved record of a player who has seen the tutorial, for the next start-up.
-    void MarkTutorialSeen() {
-        PreferenceEntries prefs(engine->Prefs());
-        prefs.SetBool(game_data_keys::PLAYER_PREFS, true);
-        prefs.SetBool(game_data_keys::NEED_SHOW_TUTORIAL, false);
+    // The tutorial that a first run shows holds every touch for its first seconds; it
+    // goes as a touch below the middle would take it off (its shapes stay in the run).
+    void TakeOffTutorial() {
+        WKStateManager* manager = WKStateManager::GetInstance();
+        if (manager && dynamic_cast<TutorialAnimationState*>(manager->GetTopState())) manager->PopState();
     }
     void TearDown() override {
         engine.reset();
@@ -101,9 +100,8 @@ protected:
     }
 
     std::unique_ptr<Engine> engine;
-    // Set before StartGame to start as a player who has never played, with the tutorial
-    // over the first run. Otherwise the player has seen it (it holds every touch at first).
-    bool firstLaunch = false;
+    // Set before StartGame to keep the tutorial over a first run.
+    bool keepTutorial = false;
     // Set before StartGame to keep the preferences in DIR/preferences.sqlite.
     std::string dataDir;
     // Set before StartGame for pictures (VideoMode::Offscreen).

@@ -161,6 +161,7 @@ TEST_F(OptionsQuitTest, TheSwitchesSettingsSurviveReopeningTheScreenAndTheGame) 
 
 TEST_F(OptionsQuitTest, TheTutorialControlReplaysTheTutorialInANewRun) {
     OptionsState::replayTutorialTransition = "TestOptionsToPlayTransition";
+    GameData::GetInstance().data.needShowTutorial = false;  // as after the first run
     Open<OptionsState>(States::OPTIONS_STATE);
     Press("tutorial");
     Frame();

@@ -35,7 +35,7 @@ TEST_F(ReplayTest, AnAutoplayRunRepeatsExactlyWithTheSameSeed) {
 // A first launch: the drops wait until the tutorial lets the first touch through, and
 // the tutorial's shapes stack.
 TEST_F(ReplayTest, ScriptedDropsLandSixShapes) {
-    firstLaunch = true;
+    keepTutorial = true;
     StartGame(1, [&] {
         engine->GetScene().CreateObject("ScriptedPlay")->AddComponent<ScriptedPlay>()->drops = {0, 0, 0, 0, 0, 0};
     });

@@ -124,11 +124,11 @@ class SoundManagerMissing : public GameTest {};
 TEST_F(SoundManagerMissing, TheGameStartsAndPlaysWithoutSound) {
     GameData::ResetInstance();
     engine = std::make_unique<Engine>(GameConfig());
-    MarkTutorialSeen();
     ASSERT_NE(engine->GetResources().Instantiate("prefabs/startup"), nullptr);
     engine->GetScene().Find("SoundManager")->SetName("SomethingElse");
     LogCapture log;
     Frame();
+    TakeOffTutorial();
     ASSERT_NE(PlayState::GetInstance(), nullptr);
     ShapeController* shape = Play().spawnedShape.Get();
     ASSERT_NE(shape, nullptr);

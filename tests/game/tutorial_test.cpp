@@ -15,7 +15,7 @@ namespace {
 class TutorialTest : public ScreenTest {
 protected:
     void SetUp() override {
-        firstLaunch = true;
+        keepTutorial = true;
         StartGame();
     }
     TutorialAnimationState* Tutorial() { return dynamic_cast<TutorialAnimationState*>(Manager().GetTopState()); }
