@@ -16,12 +16,12 @@
 
 namespace stackora::testing {
 
-// Day `day` after 2024-03-04 (a Monday) at hh:mm:ss local time.
+// Day `day` after 2024-06-03 at hh:mm:ss local time (weeks away from any clock change).
 inline Clock::TimePoint LocalTime(int day, int hour, int minute = 0, int second = 0) {
     std::tm t{};
     t.tm_year = 2024 - 1900;
-    t.tm_mon = 2;
-    t.tm_mday = 4 + day;
+    t.tm_mon = 5;
+    t.tm_mday = 3 + day;
     t.tm_hour = hour;
     t.tm_min = minute;
     t.tm_sec = second;
