@@ -66,6 +66,7 @@ constexpr Verb VERBS[] = {
     {"screenshot", ScriptVerb::Screenshot, "screenshot FILE.png"},
     {"dump", ScriptVerb::Dump, "dump FILE.json"},
     {"expect-state", ScriptVerb::ExpectState, "expect-state NAME"},
+    {"push", ScriptVerb::Push, "push PATH"},
     {"quit", ScriptVerb::Quit, "quit"},
 };
 
@@ -116,6 +117,7 @@ bool ReadArguments(ScriptCommand& command, const std::vector<std::string_view>& 
         case ScriptVerb::Press:
         case ScriptVerb::Dump:
         case ScriptVerb::ExpectState:
+        case ScriptVerb::Push:
             if (args.size() != 1) return false;
             command.argument = std::string(args[0]);
             return true;

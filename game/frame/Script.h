@@ -13,6 +13,7 @@
 //   screenshot FILE.png    save this frame's picture
 //   dump FILE.json         write the state dump now
 //   expect-state NAME      fail unless the top state's class is NAME
+//   push PATH              push the screen at resource path PATH (for screens whose way in is elsewhere)
 //   quit                   end the program as the window's close button would
 
 #include <optional>
@@ -25,7 +26,7 @@
 
 namespace stackora {
 
-enum class ScriptVerb { Wait, Tap, Drag, Press, Key, Screenshot, Dump, ExpectState, Quit };
+enum class ScriptVerb { Wait, Tap, Drag, Press, Key, Screenshot, Dump, ExpectState, Push, Quit };
 
 struct ScriptCommand {
     ScriptVerb verb = ScriptVerb::Wait;
@@ -33,7 +34,7 @@ struct ScriptCommand {
     int frames = 0;     // wait; drag
     Vec2 from, to;      // tap at `from`; drag from `from` to `to` (window pixels)
     Key key = Key::Escape;
-    std::string argument;  // press: object name; screenshot, dump: file; expect-state: class
+    std::string argument;  // press: object name; screenshot, dump: file; expect-state: class; push: path
 
     bool operator==(const ScriptCommand&) const = default;
 };

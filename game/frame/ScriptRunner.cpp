@@ -74,6 +74,9 @@ ScriptRunner::Progress ScriptRunner::Step(const ScriptCommand& command) {
             if (TopStateClassName() != command.argument)
                 Fail(command, "expect-state " + command.argument + ": " + DescribeTopState());
             return Progress::Done;
+        case ScriptVerb::Push:
+            if (WKStateManager* manager = WKStateManager::GetInstance()) manager->PushState(command.argument);
+            return Progress::Done;
         case ScriptVerb::Quit:
             // The path of the window's close button.
             engine.GetInput().InjectQuit();

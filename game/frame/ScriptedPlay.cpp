@@ -75,12 +75,13 @@ void ScriptedPlay::Update(float) {
             return;
         }
         case Step::Drag:
+            pickedUp_ = play && play->currentShape;
             Inject(MOVE, {offset_, 0});
             step_ = Step::Release;
             return;
         case Step::Release:
             Inject(UP, {offset_, 0});
-            ++dropsDone;
+            if (pickedUp_) ++dropsDone;
             step_ = Step::WaitForShape;
             return;
     }

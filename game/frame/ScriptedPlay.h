@@ -4,7 +4,8 @@
 // release), --autoplay keeps stacking by aiming at the top of the tower and taps
 // through the end of each run: it declines the second chance (or, with
 // acceptSecondChance, watches the video to its end and closes it) and leaves the lose
-// screen for the next run.
+// screen for the next run. A touch that a screen over the play state kept (the
+// tutorial in its first seconds) is tried again.
 
 #include <vector>
 
@@ -39,6 +40,7 @@ private:
     Step step_ = Step::WaitForShape;
     float offset_ = 0;
     Ref<WKGameState> tapped_;  // the end-of-run screen already tapped
+    bool pickedUp_ = false;
 };
 
 }  // namespace stackora

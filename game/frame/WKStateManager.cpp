@@ -151,6 +151,19 @@ WKGameState* WKStateManager::PushState(const std::string& path) {
     return state;
 }
 
+WKGameState* WKStateManager::PushStateOfType(const std::string& typeName) {
+    const ComponentType* type = ComponentRegistry::Global().Find(typeName);
+    std::unique_ptr<Component> made = type && type->create ? type->create() : nullptr;
+    if (!dynamic_cast<WKGameState*>(made.get())) {
+        Log::Error("can't create state " + typeName + ": no state class of that name");
+        return nullptr;
+    }
+    SceneObject* object = GetScene().CreateObject("state");
+    auto* state = static_cast<WKGameState*>(object->AttachComponent(std::move(made), type->hooks, true));
+    PushBareState(*state, typeName);
+    return state;
+}
+
 void WKStateManager::PushBareState(WKGameState& state, const std::string& className) {
     if (WKGameState* top = GetTopState()) top->OnPushStateOver();
     states.push_back(Ref<WKGameState>(&state));

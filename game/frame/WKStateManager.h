@@ -36,6 +36,10 @@ public:
         PushBareState(*state, TypeNameOf(*state));
         return state;
     }
+    // The same for a state class named by its registered type name, for callers that
+    // can't include the class; null with a log line when there is no such state class.
+    // The scene owns the state; the pointer is good until the state is popped.
+    WKGameState* PushStateOfType(const std::string& typeName);
     void PopState();
     WKGameState* ChangeState(const std::string& path);
     WKGameState* GetTopState() const;

@@ -68,6 +68,9 @@ public:
     // log line) for another slot. The caller owns it.
     std::shared_ptr<ChallengeBase> GetDaylyChallenge(int slot) const;
     static std::string To2DigitsString(int value);
+    // The hours, minutes and seconds components of a span, two digits each, joined by
+    // ":" (days are not shown; a span already past shows zeros).
+    static std::string CountdownText(DotNetDateTime::Duration span);
 
     // Characters.
     int GetSpecialFigureID() const { return data.currentSpecialFigureId; }
@@ -105,6 +108,7 @@ public:
     void OnVisitGame();
     // Whether a daily reward is due (the daily-reward screen shows it).
     bool IsDailyRewardDue() const;
+    // Opens the daily-reward screen on today's day of the chain when a reward is due.
     void CheckDaylyReward();
     GameInfo::DateTime GetNextDailyRewardTime() const { return data.nextDailyRewardTime; }
     void OnGetDailyReward();

@@ -6,7 +6,10 @@
 
 #include "engine/core/Log.h"
 #include "game/frame/WKConstants.h"
+#include "game/frame/States.h"
+#include "game/frame/WKStateManager.h"
 #include "game/frame/WKUtils.h"
+#include "game/menus/DailyRewardState.h"
 #include "game/menus/StatisticsEvents.h"
 #include "game/menus/StatisticsManager.h"
 #include "game/progression/Challenges.h"
@@ -76,8 +79,10 @@ void GameData::GenerateNewDailyChallenges() {
 bool GameData::IsDaylyChallengesAvailable() const { return data.nextDailyChallengeTime <= DotNetDateTime::Now(); }
 
 std::string GameData::GetTimeBeforeDaylyChallenges() const {
-    auto span = data.nextDailyChallengeTime - DotNetDateTime::Now();
-    // The hours, minutes and seconds components of the span (days are not shown).
+    return CountdownText(data.nextDailyChallengeTime - DotNetDateTime::Now());
+}
+
+std::string GameData::CountdownText(DotNetDateTime::Duration span) {
     int64_t totalSeconds = std::chrono::duration_cast<std::chrono::seconds>(span).count();
     int hours = static_cast<int>(totalSeconds / 3600 % 24);
     int minutes = static_cast<int>(totalSeconds / 60 % 60);
@@ -205,7 +210,16 @@ bool GameData::IsDailyRewardDue() const {
 }
 
 void GameData::CheckDaylyReward() {
-    // The daily-reward screen opens here when a reward is due (IsDailyRewardDue).
+    if (data.dailyRewards < 0 || data.dailyRewards >= DailyRewardState::DAYS) {
+        Log::Error("the daily-reward chain stands at " + std::to_string(data.dailyRewards) + ", outside its " +
+                   std::to_string(DailyRewardState::DAYS) + " days; it starts again at day 1");
+        data.dailyRewards = 0;
+    }
+    if (!IsDailyRewardDue()) return;
+    WKStateManager* manager = WKStateManager::GetInstance();
+    WKGameState* pushed = manager ? manager->PushState(States::DAILY_REWARD_STATE) : nullptr;
+    // Without the screen nothing is paid: the reward stays due for the next start.
+    if (auto* screen = dynamic_cast<DailyRewardState*>(pushed)) screen->SetNumber(data.dailyRewards);
 }
 
 void GameData::OnGetDailyReward() {

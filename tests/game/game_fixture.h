@@ -19,6 +19,7 @@
 #include "game/frame/WKStateManager.h"
 #include "game/gameplay/PlayState.h"
 #include "game/gameplay/ShapeController.h"
+#include "game/menus/TutorialAnimationState.h"
 #include "game/progression/GameData.h"
 
 namespace stackora::testing {
@@ -40,11 +41,22 @@ protected:
         GameData::ResetInstance();
         EngineConfig config = GameConfig(seed);
         config.video = video;
+        if (!dataDir.empty()) {
+            config.dataDir = dataDir;
+            config.persistentPreferences = true;
+        }
         if (adjustConfig) adjustConfig(config);
         engine = std::make_unique<Engine>(config);
         if (prepare) prepare();
         ASSERT_NE(engine->GetResources().Instantiate("prefabs/startup"), nullptr);
         Frame();  // start-up runs in the first frame
+        if (!keepTutorial) TakeOffTutorial();
+    }
+    // The tutorial that a first run shows holds every touch for its first seconds; it
+    // goes as a touch below the middle would take it off (its shapes stay in the run).
+    void TakeOffTutorial() {
+        WKStateManager* manager = WKStateManager::GetInstance();
+        if (manager && dynamic_cast<TutorialAnimationState*>(manager->GetTopState())) manager->PopState();
     }
     void TearDown() override {
         engine.reset();
@@ -89,6 +101,10 @@ protected:
     }
 
     std::unique_ptr<Engine> engine;
+    // Set before StartGame to keep the tutorial over a first run.
+    bool keepTutorial = false;
+    // Set before StartGame to keep the preferences in DIR/preferences.sqlite.
+    std::string dataDir;
     // Set before StartGame for pictures (VideoMode::Offscreen).
     VideoMode video = VideoMode::Null;
     // Set before StartGame for any other setting (the ads' mode, a data folder on disk).

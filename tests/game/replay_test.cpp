@@ -63,7 +63,10 @@ TEST_F(ReplayTest, AutoplayGoesThroughTheEndOfEachRun) {
     }
 }
 
+// A first launch: the drops wait until the tutorial lets the first touch through, and
+// the tutorial's shapes stack.
 TEST_F(ReplayTest, ScriptedDropsLandSixShapes) {
+    keepTutorial = true;
     StartGame(1, [&] {
         engine->GetScene().CreateObject("ScriptedPlay")->AddComponent<ScriptedPlay>()->drops = {0, 0, 0, 0, 0, 0};
     });

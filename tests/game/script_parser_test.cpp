@@ -45,6 +45,7 @@ TEST(ScriptParser, GoodLines) {
         {"screenshot shots/menu.png", with(ScriptVerb::Screenshot, [](auto& c) { c.argument = "shots/menu.png"; })},
         {"dump state.json", with(ScriptVerb::Dump, [](auto& c) { c.argument = "state.json"; })},
         {"expect-state PlayState", with(ScriptVerb::ExpectState, [](auto& c) { c.argument = "PlayState"; })},
+        {"push prefabs/states/quitstate", with(ScriptVerb::Push, [](auto& c) { c.argument = "prefabs/states/quitstate"; })},
         {"quit\r", Command(ScriptVerb::Quit)},
         {"\twait\t7", with(ScriptVerb::Wait, [](auto& c) { c.frames = 7; })},
     };
@@ -83,6 +84,7 @@ TEST(ScriptParser, BadLinesNameTheirLineAndWhatWasExpected) {
         {"screenshot .png", "expected screenshot FILE.png"},
         {"dump", "expected dump FILE.json"},
         {"expect-state", "expected expect-state NAME"},
+        {"push", "expected push PATH"},
         {"quit now", "expected quit"},
     };
     for (const Case& c : cases) {

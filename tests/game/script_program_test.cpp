@@ -63,7 +63,7 @@ TEST_F(ScriptProgramTest, AnUnknownCommandStopsBeforeTheGameWithStatus2AndTheLin
     EXPECT_EQ(Run("--script '" + script.string() + "' --dump-state state.json", dir), 2);
     EXPECT_EQ(errors, "stackora: " + script.string() +
                           ":4: unknown command \"jump\" (known: wait, tap, drag, press, key, screenshot, dump, "
-                          "expect-state, quit)\n");
+                          "expect-state, push, quit)\n");
     EXPECT_FALSE(fs::exists(dir / "state.json")) << "the game never started";
 }
 
@@ -71,12 +71,13 @@ TEST_F(ScriptProgramTest, APressOfANameThatNeverAppearsEndsWithStatus3NamingWhat
     fs::path script = Write("press.txt", "wait 5\npress play_button\nquit\n");
     EXPECT_EQ(Run("--script '" + script.string() + "' --dump-state state.json", dir), 3);
     EXPECT_NE(errors.find(script.string() + ":2: press play_button: no GUI object named play_button on the top state "
-                                            "after 10 s; the top state is PlayState, showing no GUI objects\n"),
+                                            "after 10 s; the top state is TutorialAnimationState, showing no GUI "
+                                            "objects\n"),
               std::string::npos)
         << errors;
     // The state at exit is still written.
     nlohmann::json state = nlohmann::json::parse(ReadText(dir / "state.json"));
-    EXPECT_EQ(state["states"], nlohmann::json::array({"PlayState"}));
+    EXPECT_EQ(state["states"], nlohmann::json::array({"PlayState", "TutorialAnimationState"}));
 }
 
 // The example script of the README, twice with the same seed: the same dump, byte for
@@ -97,10 +98,11 @@ TEST_F(ScriptProgramTest, TheSameScriptAndSeedRepeatExactly) {
 }
 
 // Three shapes on the tower, a fourth dragged off the edge into the water: the run
-// ends and is recorded. Without videos (--ads none) no second chance is offered.
+// ends and is recorded. Without videos (--ads none) no second chance is offered. The
+// first launch's tutorial takes touches after 3 s; the first drag ends it.
 TEST_F(ScriptProgramTest, AShortSessionLeavesItsEventsAndItsScore) {
     fs::path script = Write("session.txt",
-                            "wait 40\n"
+                            "wait 190\n"
                             "drag 270 480 270 480 8\nwait 90\n"
                             "drag 270 480 270 480 8\nwait 90\n"
                             "drag 270 480 270 480 8\nwait 90\n"

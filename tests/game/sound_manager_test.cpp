@@ -128,6 +128,7 @@ TEST_F(SoundManagerMissing, TheGameStartsAndPlaysWithoutSound) {
     engine->GetScene().Find("SoundManager")->SetName("SomethingElse");
     LogCapture log;
     Frame();
+    TakeOffTutorial();
     ASSERT_NE(PlayState::GetInstance(), nullptr);
     ShapeController* shape = Play().spawnedShape.Get();
     ASSERT_NE(shape, nullptr);

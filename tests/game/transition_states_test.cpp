@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/progression/GameData.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -165,6 +167,7 @@ TEST_F(TransitionTest, TheWaysBackToTheMenuRebuildThePlayStateUnderIt) {
 TEST_F(TransitionTest, FromTheOptionsANewRunStartsOnceTheShadeHasGone) {
     Manager().PushState(RECORDER);  // the options screen
     PlayState* old = &Play();
+    GameData::GetInstance().data.needShowTutorial = false;  // so the new run shows no tutorial over it
     Manager().PushState<OptionsToPlayStateTransitionState>();
     Frames(16);
     EXPECT_EQ(StateClassNames(), (std::vector<std::string>{"PlayState", "ShadeOutState"}));

@@ -1,0 +1,64 @@
+#!/usr/bin/env python3
+"""Writes a data folder for the screens' scripts (tests/scripts/*.txt), by day or by night:
+
+  tests/scripts/saved_data.py DIR --reward-due K [--day|--night] [--coins N]
+      a player with one finished game who last visited yesterday, K (0 to 4) rewards of
+      the daily chain taken: the next start shows the daily reward of day K + 1
+  tests/scripts/saved_data.py DIR --first-launch [--day|--night]
+      a player who never played: the tutorial shows over the first run
+
+The entries are written as the game writes them (see PreferenceCodec)."""
+import argparse, base64, datetime, os, sqlite3, struct
+
+TICKS_AT_UNIX_EPOCH = 621355968000000000
+
+
+def local_clock_value(moment):
+    """A time from the clock: UTC ticks with bit 63 set, as a signed 64-bit value."""
+    utc = moment.astimezone(datetime.timezone.utc)
+    ticks = TICKS_AT_UNIX_EPOCH + int(utc.timestamp()) * 10_000_000
+    return struct.unpack("<q", struct.pack("<Q", ticks | (1 << 63)))[0]
+
+
+def calendar_date_value(day):
+    """A date built from year, month and day: local ticks, no time-zone marker."""
+    return (day - datetime.date(1, 1, 1)).days * 86_400 * 10_000_000
+
+
+parser = argparse.ArgumentParser()
+parser.add_argument("dir")
+kind = parser.add_mutually_exclusive_group(required=True)
+kind.add_argument("--reward-due", type=int, choices=range(5), metavar="K")
+kind.add_argument("--first-launch", action="store_true")
+parser.add_argument("--coins", type=int, default=40)
+parser.add_argument("--night", dest="night", action="store_true", default=True)
+parser.add_argument("--day", dest="night", action="store_false")
+args = parser.parse_args()
+
+now = datetime.datetime.now().astimezone()
+yesterday_noon = now.replace(hour=12, minute=0, second=0, microsecond=0) - datetime.timedelta(days=1)
+entries = {"PLAYER_PREFS": 1, "NIGHT_MODE": int(args.night), "SOUND_ON": 1, "VIBRATION_ENABLED": 1}
+if args.first_launch:
+    entries.update({"NEED_SHOW_TUTORIAL": 1, "GAMES_PLAYED": 0})
+else:
+    visits = struct.pack("<B", 3) + struct.pack("<q", local_clock_value(yesterday_noon))
+    entries.update({
+        "GAMES_PLAYED": 1, "NEED_SHOW_TUTORIAL": 0, "COINS": args.coins,
+        "DAILY_REWARDS": args.reward_due, "VISIT_DAYS_IN_A_ROW": args.reward_due,
+        "VISIT_DATES": base64.b64encode(visits).decode(),
+        "NEXT_DAILY_REWARD_TIME": str(calendar_date_value(now.date())),
+    })
+os.makedirs(args.dir, exist_ok=True)
+path = os.path.join(args.dir, "preferences.sqlite")
+if os.path.exists(path):
+    os.remove(path)
+db = sqlite3.connect(path)
+db.execute("CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK (kind IN ('int', 'text')),"
+           " int_value INTEGER, text_value TEXT) WITHOUT ROWID")
+for key, value in entries.items():
+    if isinstance(value, int):
+        db.execute("INSERT INTO preferences VALUES (?, 'int', ?, NULL)", (key, value))
+    else:
+        db.execute("INSERT INTO preferences VALUES (?, 'text', NULL, ?)", (key, value))
+db.commit()
+db.close()
