@@ -30,6 +30,11 @@ std::unique_ptr<Engine> StartAutoplay() {
     engine->GetScene().CreateObject("ScriptedPlay")->AddComponent<ScriptedPlay>()->autoplay = true;
     engine->GetResources().Instantiate("prefabs/startup");
     engine->RunFrame(FRAME);
+    // The bot taps the main menu; the run begins once the menu has gone.
+    for (int i = 0; i < 120; ++i) {
+        if (PlayState* play = PlayState::GetInstance(); play && play->spawnedShape) break;
+        engine->RunFrame(FRAME);
+    }
     return engine;
 }
 

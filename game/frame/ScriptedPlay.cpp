@@ -14,6 +14,7 @@
 #include "game/gameplay/PlayState.h"
 #include "game/gameplay/ShapeController.h"
 #include "game/gui/WKFlatRoundButton.h"
+#include "game/menus/MainMenuState.h"
 
 namespace stackora {
 
@@ -60,14 +61,33 @@ bool ScriptedPlay::TapThroughEndOfRun() {
     return true;
 }
 
+bool ScriptedPlay::WantsMoreDrops() const { return autoplay || dropsDone < static_cast<int>(drops.size()); }
+
+bool ScriptedPlay::TapToPlayOnMainMenu() {
+    // The middle of the screen is play area: no button or panel of the menu lies there.
+    constexpr Vec2 PLAY_AREA{0, 0};
+    if (menuTapDown_) {
+        Inject(UP, PLAY_AREA);
+        menuTapDown_ = false;
+        return true;
+    }
+    MainMenuState* menu = MainMenuState::GetInstance();
+    WKStateManager* manager = WKStateManager::GetInstance();
+    if (!menu || !manager || manager->GetTopState() != menu || menu->transitionNow || !WantsMoreDrops()) return false;
+    Inject(DOWN, PLAY_AREA);
+    menuTapDown_ = true;
+    return true;
+}
+
 void ScriptedPlay::Update(float) {
+    if (step_ == Step::WaitForShape && TapToPlayOnMainMenu()) return;
     PlayState* play = PlayState::GetInstance();
     switch (step_) {
         case Step::WaitForShape: {
             if (autoplay && TapThroughEndOfRun()) return;
             if (!play || play->state != GamePlayState::waitInput || !play->spawnedShape || play->currentShape) return;
+            if (!WantsMoreDrops()) return;
             bool scripted = dropsDone < static_cast<int>(drops.size());
-            if (!scripted && !autoplay) return;
             // The bot aims at the middle of the flat top of the tower.
             offset_ = scripted ? drops[dropsDone] : play->CalcXForBonusBalk();
             Inject(DOWN, {0, 0});

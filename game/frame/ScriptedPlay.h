@@ -4,7 +4,8 @@
 // release), --autoplay keeps stacking by aiming at the top of the tower and taps
 // through the end of each run: it declines the second chance (or, with
 // acceptSecondChance, watches the video to its end and closes it) and leaves the lose
-// screen for the next run. A touch that a screen over the play state kept (the
+// screen for the next run. Each run is started as a player starts it, by a tap
+// on the play area of the main menu. A touch that a screen over the play state kept (the
 // tutorial in its first seconds) is tried again.
 
 #include <vector>
@@ -37,10 +38,16 @@ private:
     // stand-in; true while one of them is showing (no shape is dropped then).
     bool TapThroughEndOfRun();
 
+    bool WantsMoreDrops() const;
+    // Taps the middle of the main menu when it is on top and waits for a tap; true while
+    // the tap is under way (its release is the next frame).
+    bool TapToPlayOnMainMenu();
+
     Step step_ = Step::WaitForShape;
     float offset_ = 0;
     Ref<WKGameState> tapped_;  // the end-of-run screen already tapped
     bool pickedUp_ = false;
+    bool menuTapDown_ = false;
 };
 
 }  // namespace stackora

@@ -34,6 +34,8 @@ struct States {
     static constexpr const char* FORCE_SHOW_CHALLENGES_STATE = "prefabs/states/forceshowchallengesstate";
     static constexpr const char* AR_LOSE_STATE = "prefabs/states/ar_losestate";
     static constexpr const char* FIND_SURFACE_STATE = "prefabs/states/findsurfacestate";
+    // The desktop's leaderboard view.
+    static constexpr const char* LEADERBOARD_STATE = "prefabs/states/leaderboardstate";
 };
 
 }  // namespace stackora

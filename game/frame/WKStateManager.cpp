@@ -15,7 +15,6 @@
 #include "game/frame/ScreenInspection.h"
 #include "game/frame/States.h"
 #include "game/frame/WKConstants.h"
-#include "game/gameplay/PlayState.h"
 #include "game/gui/WKGuiObject.h"
 #include "game/gui/WKGuiTweens.h"
 #include "game/progression/AchievementsManager.h"
@@ -80,8 +79,7 @@ void WKStateManager::InitAPIs() {
 
 void WKStateManager::StartGame() {
     PushState(States::PLAY_STATE);
-    // The main menu will come over the play state; until then a run starts at once.
-    if (PlayState* play = PlayState::GetInstance()) play->RunGame();
+    PushState(States::MAIN_MENU_STATE);
 }
 
 Vec2 WKStateManager::ToVirtualScreen(Vec2 pixels, int pixelWidth, int pixelHeight) {

@@ -25,6 +25,7 @@ class TextLabel;
 class Transform;
 class ShapeController;
 class WKButtonUpDownIcon;
+class IUpgrade;
 struct PhysicsMaterial2D;
 
 enum class GamePlayState { waitInput = 0, waitNextState = 1 };
@@ -150,6 +151,15 @@ public:
     void SetRotatingFigures();
     void Rock(float value);
     void NoTimeToAim();
+
+    // An upgrade bought from the main menu (PlayStateUpgrades.cpp).
+    // The coin counter counts down by the next upgrade's price, while this state is on top.
+    void AnimateCoinsForBuyUprade();
+    // The jingle, then the upgrade's own show, which ends in OnShowNewUpgradeCompleted.
+    void ShowUpgradeAnimation(std::shared_ptr<IUpgrade> upgrade);
+    void PlayUpgradeCompletedSound(float delay);
+    void OnShowNewUpgradeCompleted();
+    void ShowTapTocontinueState();
 
     // Scene references.
     Ref<SceneObject> layer;

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/services/Services.h"
 #include "game/frame/WKConstants.h"
+#include "game/progression/LeaderboardState.h"
 
 namespace stackora {
 
@@ -35,6 +36,8 @@ void AchievementsManager::Init() { Init(Engine::Current().GetPlatform().OsFamily
 
 void AchievementsManager::Init(OperatingSystemFamily system) {
     system_ = system;
+    // Where the platform has no leaderboard view of its own, ours opens.
+    if (ILeaderboard* service = Service()) service->SetViewOpener(&LeaderboardState::Open);
     // The Android store's board needs no sign-in.
     if (system == OperatingSystemFamily::Android) return;
     if (ILeaderboard* service = Service())

@@ -1,12 +1,17 @@
 #include "game/scene/IUpgrade.h"
 
+#include "game/gameplay/PlayState.h"
+
 namespace stackora {
 
 namespace {
 class NamedUpgrade : public IUpgrade {
 public:
     explicit NamedUpgrade(std::string name) : name_(std::move(name)) {}
-    void ShowApplyAnimation() override {}
+    // No scenery to show yet: the show ends at once with the announcement.
+    void ShowApplyAnimation() override {
+        if (PlayState* play = PlayState::GetInstance()) play->OnShowNewUpgradeCompleted();
+    }
     void Apply() override {}
     void OnChangeNightMode(bool) override {}
     std::string Name() const override { return name_; }

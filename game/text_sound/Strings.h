@@ -43,6 +43,7 @@ struct Strings {
     static constexpr const char* FREE_COINS = "FREE_COINS";
     static constexpr const char* BEST_SCORE = "BEST_SCORE";
     static constexpr const char* NEW_BEST_SCORE = "NEW_BEST_SCORE";
+    static constexpr const char* LEADERBOARD = "LEADERBOARD";
     static constexpr const char* TUTORIAL = "TUTORIAL";
     static constexpr const char* TAP_TO_PLAY = "TAP_TO_PLAY";
     static constexpr const char* TAP_TO_CONTINUE = "TAP_TO_CONTINUE";
@@ -127,6 +128,7 @@ struct Strings {
         FREE_COINS,
         BEST_SCORE,
         NEW_BEST_SCORE,
+        LEADERBOARD,
         TUTORIAL,
         TAP_TO_PLAY,
         TAP_TO_CONTINUE,

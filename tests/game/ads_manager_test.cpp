@@ -120,7 +120,7 @@ TEST_F(AdsManagerTest, TheDesktopVideoRewardsOnlyAVideoWatchedToItsEnd) {
     for (const Case& c : {Case{1, {}, {"A fail"}},
                           Case{DesktopRewardedVideo::VIDEO_SECONDS + 0.5f, {"A success"}, {"A success"}}}) {
         SCOPED_TRACE(c.watchSeconds);
-        StartGame();
+        StartRun();
         ads = AdsManager::GetInstance();
         ran.clear();
         ASSERT_TRUE(RunUntil([this] { return ads->CanShowRewardedVideoAds(); }));

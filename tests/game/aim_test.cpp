@@ -11,7 +11,7 @@ namespace {
 class AimTest : public GameTest {
 protected:
     void SetUp() override {
-        StartGame();
+        StartRun();
         UseOnlyShape(Play(), "shapes/test_block_200");
         Frames(30);
         shape = Play().spawnedShape.Get();

@@ -16,7 +16,7 @@ inline void PlayIn(Language language) { WKStringManager::GetInstance().UseLangua
 class EffectsTest : public GameTest {
 protected:
     void SetUp() override {
-        StartGame();
+        StartRun();
         GameData::GetInstance().data.needShowTutorial = false;
         PlayIn(Language::eng);
         UseOnlyShape(Play(), "shapes/test_slab");

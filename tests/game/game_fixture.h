@@ -58,6 +58,26 @@ protected:
         WKStateManager* manager = WKStateManager::GetInstance();
         if (manager && dynamic_cast<TutorialAnimationState*>(manager->GetTopState())) manager->PopState();
     }
+    // Taps the play area of the main menu, as a player starts a run, and waits until the
+    // play state is on top (the menu and the first-run tutorial gone) with the run's first
+    // shape on its way into the hand.
+    void TapToPlay() {
+        Down({0, 0});
+        Frame();
+        Up({0, 0});
+        ASSERT_TRUE(RunUntil(
+            [this] {
+                if (!keepTutorial) TakeOffTutorial();
+                return PlayState::GetInstance() && Manager().GetTopState() == PlayState::GetInstance() &&
+                       PlayState::GetInstance()->spawnedShape;
+            },
+            120));
+    }
+    // StartGame, then a run started from the menu.
+    void StartRun(uint64_t seed = 1, const std::function<void()>& prepare = {}) {
+        StartGame(seed, prepare);
+        TapToPlay();
+    }
     void TearDown() override {
         engine.reset();
         GameData::ResetInstance();

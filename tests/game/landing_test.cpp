@@ -20,7 +20,7 @@ namespace {
 class LandingTest : public GameTest {
 protected:
     void SetUp() override {
-        StartGame();
+        StartRun();
         GameData::GetInstance().data.needShowTutorial = false;
         UseOnlyShape(Play(), "shapes/test_slab");
         Frames(30);
@@ -188,7 +188,7 @@ TEST_F(LandingTest, LosingTwiceInOneStepEndsTheRunOnce) {
     EXPECT_EQ(Delivered(HapticKind::Failure), failures + 1);
 }
 
-TEST_F(LandingTest, ALostRunPlantsTheFlagEndsOnTheLoseScreenAndStartsAgain) {
+TEST_F(LandingTest, ALostRunPlantsTheFlagEndsOnTheLoseScreenAndReturnsToTheMenu) {
     for (int i = 0; i < 3; ++i) DropAndLand();
     PlayState* lost = &Play();
     int score = lost->score;
@@ -203,8 +203,9 @@ TEST_F(LandingTest, ALostRunPlantsTheFlagEndsOnTheLoseScreenAndStartsAgain) {
     Down({0, -WKConstants::SCREEN_HEIGHT * 0.4f});  // a tap beside the buttons
     Frame();
     Up({0, -WKConstants::SCREEN_HEIGHT * 0.4f});
-    ASSERT_TRUE(RunUntil([&] { return PlayState::GetInstance() && PlayState::GetInstance() != lost; }, 60));
-    Frames(30);
+    ASSERT_TRUE(RunUntil([&] { return TopStateClassName() == "MainMenuState"; }, 120));
+    ASSERT_NE(PlayState::GetInstance(), lost);
+    TapToPlay();
     EXPECT_EQ(Play().state, GamePlayState::waitInput);
     EXPECT_NE(Play().spawnedShape.Get(), nullptr);
     EXPECT_EQ(Play().shapesCount, 0);

@@ -110,7 +110,7 @@ TEST_F(ObjectCreationTest, CloneObjectCopiesUnderTheTopStatesRoot) {
 
     SceneObject* copy = WKUtils::CloneObject(source);
     ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(copy->Parent(), Play().GetRoot());
+    EXPECT_EQ(copy->Parent(), Manager().GetTopState()->GetRoot());
     EXPECT_EQ(copy->Name(), "badge");
     EXPECT_EQ(copy->transform.GetLocalPosition(), Vec3(-40, 25, 0.5f));
     EXPECT_EQ(copy->transform.GetLocalScale(), Vec3(0.5f, 0.75f, 1));

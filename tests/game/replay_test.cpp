@@ -82,7 +82,7 @@ TEST_F(ReplayTest, ScriptedDropsLandSixShapes) {
 
 TEST_F(ReplayTest, ARunWithASavedCharacterTheCatalogueLacksGoesOn) {
     // As an old save that selected character 7 leaves it.
-    StartGame(1, [&] {
+    StartRun(1, [&] {
         PreferenceEntries prefs(engine->Prefs());
         prefs.SetBool(game_data_keys::PLAYER_PREFS, true);
         prefs.SetInt(game_data_keys::CURRENT_SPECIAL_FIGURE_ID, 7);

@@ -71,13 +71,12 @@ TEST_F(ScriptProgramTest, APressOfANameThatNeverAppearsEndsWithStatus3NamingWhat
     fs::path script = Write("press.txt", "wait 5\npress play_button\nquit\n");
     EXPECT_EQ(Run("--script '" + script.string() + "' --dump-state state.json", dir), 3);
     EXPECT_NE(errors.find(script.string() + ":2: press play_button: no GUI object named play_button on the top state "
-                                            "after 10 s; the top state is TutorialAnimationState, showing no GUI "
-                                            "objects\n"),
+                                            "after 10 s; the top state is MainMenuState, showing no GUI objects\n"),
               std::string::npos)
         << errors;
     // The state at exit is still written.
     nlohmann::json state = nlohmann::json::parse(ReadText(dir / "state.json"));
-    EXPECT_EQ(state["states"], nlohmann::json::array({"PlayState", "TutorialAnimationState"}));
+    EXPECT_EQ(state["states"], nlohmann::json::array({"PlayState", "MainMenuState"}));
 }
 
 // The example script of the README, twice with the same seed: the same dump, byte for
@@ -97,12 +96,13 @@ TEST_F(ScriptProgramTest, TheSameScriptAndSeedRepeatExactly) {
     EXPECT_GT(dump["landed"][1]["y"].get<double>(), dump["landed"][0]["y"].get<double>()) << "one on the other";
 }
 
-// Three shapes on the tower, a fourth dragged off the edge into the water: the run
-// ends and is recorded. Without videos (--ads none) no second chance is offered. The
-// first launch's tutorial takes touches after 3 s; the first drag ends it.
+// A tap on the menu starts a run; three shapes on the tower, a fourth dragged off the
+// edge into the water: the run ends and is recorded. Without videos (--ads none) no
+// second chance is offered. The first launch's tutorial takes touches 3 s after the
+// run starts; the first drag ends it.
 TEST_F(ScriptProgramTest, AShortSessionLeavesItsEventsAndItsScore) {
     fs::path script = Write("session.txt",
-                            "wait 190\n"
+                            "tap 270 480\nwait 230\n"
                             "drag 270 480 270 480 8\nwait 90\n"
                             "drag 270 480 270 480 8\nwait 90\n"
                             "drag 270 480 270 480 8\nwait 90\n"
@@ -118,14 +118,19 @@ TEST_F(ScriptProgramTest, AShortSessionLeavesItsEventsAndItsScore) {
     std::vector<nlohmann::json> lines;
     std::ifstream analytics(dir / "data" / "analytics.jsonl");
     for (std::string line; std::getline(analytics, line);) lines.push_back(nlohmann::json::parse(line));
-    ASSERT_EQ(lines.size(), 2u);
+    ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0]["kind"], "design");
-    EXPECT_EQ(lines[0]["name"], "end game");
-    EXPECT_EQ(lines[0]["value"], double(score));
+    EXPECT_EQ(lines[0]["name"], "run endless game");
     EXPECT_EQ(lines[1]["kind"], "progression");
     EXPECT_EQ(lines[1]["name"], "game_in_endless_mode");
-    EXPECT_EQ(lines[1]["status"], "complete");
-    EXPECT_EQ(lines[1]["score"], score);
+    EXPECT_EQ(lines[1]["status"], "start");
+    EXPECT_EQ(lines[2]["kind"], "design");
+    EXPECT_EQ(lines[2]["name"], "end game");
+    EXPECT_EQ(lines[2]["value"], double(score));
+    EXPECT_EQ(lines[3]["kind"], "progression");
+    EXPECT_EQ(lines[3]["name"], "game_in_endless_mode");
+    EXPECT_EQ(lines[3]["status"], "complete");
+    EXPECT_EQ(lines[3]["score"], score);
     for (const auto& line : lines) EXPECT_EQ(line["time"].get<std::string>().size(), 24u) << line;  // ISO, UTC, ms
 
     stackora::MainThreadQueue queue;

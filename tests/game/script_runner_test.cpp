@@ -51,7 +51,7 @@ class ScriptRunnerTest : public GameTest {
 protected:
     void SetUp() override {
         ButtonBoardState::presses.clear();
-        StartGame();
+        StartRun();
         UseOnlyShape(Play(), "shapes/test_block_200");
         board = Manager().PushState("prefabs/states/test_buttons");
         ASSERT_NE(board, nullptr);

@@ -11,7 +11,7 @@ namespace {
 
 class ShapeTest : public GameTest {
 protected:
-    void SetUp() override { StartGame(); }
+    void SetUp() override { StartRun(); }
 
     // Drops the shape in hand straight down and counts the physics steps from its
     // first contact until it converts.

@@ -88,8 +88,9 @@ TEST_F(EffectsTest, AJellyWobbleEndsExactlyAtItsScaleAndRemovesItself) {
     o->transform.SetLocalScale({1, 1, 1});
     auto* jelly = o->AddComponent<Jellier>();
     jelly->Init(o->GetComponent<SpriteRenderer>(), 15, 0.3f);
-    Play().AddUpdatable(jelly);
-    int updatables = Play().UpdatableCount();
+    WKGameState& top = *Manager().GetTopState();
+    top.AddUpdatable(jelly);
+    int updatables = top.UpdatableCount();
     Frames(5);
     Vec3 s = o->transform.GetLocalScale();
     EXPECT_GT(std::abs(s.x - 1), 0.05f);
@@ -99,7 +100,7 @@ TEST_F(EffectsTest, AJellyWobbleEndsExactlyAtItsScaleAndRemovesItself) {
     Frame();
     EXPECT_EQ(o->GetComponent<Jellier>(), nullptr);
     EXPECT_FALSE(o->IsBeingDestroyed());
-    EXPECT_EQ(Play().UpdatableCount(), updatables - 1);
+    EXPECT_EQ(top.UpdatableCount(), updatables - 1);
 }
 
 TEST_F(EffectsTest, SpinnersTurnAHundredDegreesASecondAboutTheVerticalAxis) {

@@ -15,7 +15,7 @@ namespace {
 class SoundManagerTest : public GameTest {
 protected:
     void SetUp() override {
-        StartGame();
+        StartRun();
         engine->Audio().ClearPlays();
     }
     WKSoundManager& Sound() { return *WKSoundManager::GetInstance(); }
@@ -128,8 +128,7 @@ TEST_F(SoundManagerMissing, TheGameStartsAndPlaysWithoutSound) {
     engine->GetScene().Find("SoundManager")->SetName("SomethingElse");
     LogCapture log;
     Frame();
-    TakeOffTutorial();
-    ASSERT_NE(PlayState::GetInstance(), nullptr);
+    TapToPlay();
     ShapeController* shape = Play().spawnedShape.Get();
     ASSERT_NE(shape, nullptr);
     Drop(0);  // a landing knocks and plays a note

@@ -6,6 +6,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "game/frame/WKTimer.h"
+#include "game/frame/ScreenInspection.h"
 #include "game_fixture.h"
 
 using namespace stackora;
@@ -62,10 +63,10 @@ protected:
     std::vector<std::string> journal;
 };
 
-TEST_F(StateManagerTest, StartUpPushesThePlayStateAndComputesTheScreen) {
-    EXPECT_EQ(Manager().GetStatesCount(), 1);
-    EXPECT_NE(PlayState::GetInstance(), nullptr);
-    EXPECT_EQ(Manager().GetTopState(), PlayState::GetInstance());
+TEST_F(StateManagerTest, StartUpPushesThePlayStateThenTheMenuAndComputesTheScreen) {
+    EXPECT_EQ(StateClassNames(), (std::vector<std::string>{"PlayState", "MainMenuState"}));
+    ASSERT_NE(PlayState::GetInstance(), nullptr);
+    EXPECT_EQ(Manager().states.front().Get(), PlayState::GetInstance());
     // 540 x 960 pixels: the screen is 1777.78 units high.
     EXPECT_NEAR(WKConstants::SCREEN_HEIGHT, 1777.7778f, 1e-3);
     EXPECT_NEAR(Manager().camera2D->GetOrthographicSize(), 888.8889f, 1e-3);
@@ -99,10 +100,11 @@ TEST_F(StateManagerTest, AStatePushedDuringAnUpdateStartsOnTheNextFrame) {
     journal.clear();
     Frame();  // the new state's first-update hook, then its first update, in this frame
     EXPECT_EQ(journal, (std::vector<std::string>{"first", "update"}));
-    EXPECT_EQ(Manager().GetStatesCount(), 3);
+    EXPECT_EQ(Manager().GetStatesCount(), 4);  // play state, menu and the two
 }
 
 TEST_F(StateManagerTest, NewerScreensDrawNearerTheCamera) {
+    Manager().PopState();  // the menu: the play state and two screens over it
     RecorderState* second = PushRecorder();
     RecorderState* third = PushRecorder();
     ASSERT_TRUE(second && third);
@@ -139,9 +141,11 @@ TEST_F(StateManagerTest, AnEmptyStackIgnoresEverything) {
 
 TEST_F(StateManagerTest, AMissingStateResourceIsLoggedAndNothingIsPushed) {
     LogCapture log;
+    WKGameState* top = Manager().GetTopState();
     EXPECT_EQ(Manager().PushState("prefabs/states/nothing_here"), nullptr);
     EXPECT_EQ(log.Count("can't create state prefabs/states/nothing_here"), 1);
-    EXPECT_EQ(Manager().GetStatesCount(), 1);
+    EXPECT_EQ(Manager().GetStatesCount(), 2);
+    EXPECT_EQ(Manager().GetTopState(), top);
 }
 
 // Updatables of a state: timers fire and leave; one that dies in its update is

@@ -28,7 +28,11 @@ constexpr const char* RECORDER = "prefabs/states/test_recorder";
 
 class TransitionTest : public GameTest {
 protected:
-    void SetUp() override { StartGame(); }
+    // The transitions start from the idle play state alone.
+    void SetUp() override {
+        StartGame();
+        Manager().PopState();
+    }
     SpriteRenderer* ShadeOf(WKGameState& state) { return state.Object().GetComponentInChildren<SpriteRenderer>(); }
 };
 
