@@ -9,7 +9,6 @@
 #include "game/frame/WKConstants.h"
 #include "game/frame/WKStateManager.h"
 #include "game/frame/WKTimer.h"
-#include "game/gameplay/PlayState.h"
 
 namespace stackora {
 
@@ -30,8 +29,7 @@ void ShadeInTransitionState::ShowMainMenuOverNewPlayState() {
     WKStateManager* manager = WKStateManager::GetInstance();
     if (!manager) return;
     manager->ChangeState(States::PLAY_STATE);
-    if (!manager->PushState(States::MAIN_MENU_STATE))
-        if (PlayState* play = PlayState::GetInstance()) play->RunGame();
+    manager->PushState(States::MAIN_MENU_STATE);
     manager->PushState<ShadeOutState>();
 }
 

@@ -19,8 +19,7 @@ public:
 
 protected:
     // The stack after a run or a pause: a fresh play state with the main menu over it,
-    // uncovered by a ShadeOutState. Without the menu (it logs why) the new run starts at
-    // once, as at start-up, so the player is never left without a way to play.
+    // uncovered by a ShadeOutState, as at start-up.
     static void ShowMainMenuOverNewPlayState();
 
     Ease fadeEase = DEFAULT_EASE;

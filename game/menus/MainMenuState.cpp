@@ -25,6 +25,7 @@
 #include "game/menus/AdsManager.h"
 #include "game/menus/GameAnalytics.h"
 #include "game/menus/MainMenuTransitions.h"
+#include "game/menus/OptionsState.h"
 #include "game/progression/AchievementsManager.h"
 #include "game/progression/DailyChallengePicks.h"
 #include "game/progression/GameData.h"
@@ -60,6 +61,11 @@ void KillTweensBelow(const SceneObject& object) {
 
 void MainMenuState::Init() {
     g_instance = this;
+    // The options screen turns the gear of whichever menu is live when it closes.
+    OptionsState::menuOptionsButton = [] {
+        MainMenuState* menu = GetInstance();
+        return menu && menu->buttonOptions ? &menu->buttonOptions->Object() : nullptr;
+    };
     GameData& data = GameData::GetInstance();
     if (ChallengesBadgeHidden()) SetShown(challengeMark.Get(), false);
     InitUpgradeButton();

@@ -70,6 +70,9 @@ void OptionsState::TurnGearBack() {
     SceneObject* gear = menuOptionsButton ? menuOptionsButton() : nullptr;
     if (!gear) return;
     Ref<SceneObject> button(gear);
+    // A touch soon after opening would otherwise turn back from part-way through the
+    // opening quarter turn, which then ends at its own angle: the gear would stay askew.
+    Tweens().Complete(gear->transform);
     Tweens().RotateLocal(gear->transform, 90, GEAR_TURN_TIME).SetRelative().OnComplete([button] {
         // It came 1 unit nearer to stay above this screen; now it goes back.
         if (!button) return;

@@ -35,8 +35,8 @@ public:
     bool hidding = false;
 
     // The main menu's gear button (the menu's scene tree owns it), or null while there is
-    // no menu; asked each time the gear turns back, never kept. Set once by the main menu;
-    // it stays for the whole program.
+    // no menu; asked each time the gear turns back, never kept. Set by the main menu when
+    // it is built; it stays for the whole program.
     static inline std::function<SceneObject*()> menuOptionsButton;
     // The class of the transition that starts a new run for the tutorial (it shades the
     // screen, rebuilds the stack and runs the new play state).

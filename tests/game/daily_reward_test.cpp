@@ -140,17 +140,15 @@ TEST_F(DailyRewardTest, TheScreenShowsTheDaysTakenStampsTodayAndPulsesItsReward)
     EXPECT_NEAR(today->GetTransform().GetLocalScale().x, size.x, 1e-4f);
 }
 
-// Under the reward lies the screen it opened over (the main menu); however often the
-// player asks to close, the reward closes once and that screen stays.
+// The reward opens over the main menu at start-up; however often the player asks to
+// close, the reward closes once and the menu stays.
 TEST_F(DailyRewardTest, TheButtonAndTheBackKeyCloseItOnceAfterTheFirstMoment) {
     for (bool byButton : {true, false}) {
         SCOPED_TRACE(byButton ? "the claim button" : "the back key");
         engine.reset();
-        StartGame();  // nothing due yet: no game was finished
-        Manager().PushState("prefabs/states/test_recorder");
-        GameData::GetInstance().data.gamesPlayed = 1;
-        GameData::GetInstance().CheckDaylyReward();
+        StartWithRewardDue(0, LocalTime(0, 10));
         ASSERT_NE(Screen(), nullptr);
+        EXPECT_EQ(StateClassNames(), (std::vector<std::string>{"PlayState", "MainMenuState", "DailyRewardState"}));
         auto close = [&] { byButton ? Press("claim") : BackKey(); };
 
         RunFor(0.3f);
@@ -160,9 +158,10 @@ TEST_F(DailyRewardTest, TheButtonAndTheBackKeyCloseItOnceAfterTheFirstMoment) {
         close();
         close();
         RunFor(0.5f);
-        EXPECT_EQ(StateClassNames(), (std::vector<std::string>{"PlayState", "RecorderState"}));
+        EXPECT_EQ(StateClassNames(), (std::vector<std::string>{"PlayState", "MainMenuState"}));
         RunFor(1);
-        EXPECT_EQ(Play().coinsText->GetText(), "20") << "the coin counter counted up to the new balance";
+        EXPECT_EQ(Play().coinsText->GetText(), std::to_string(COINS_BEFORE + REWARDS[0]))
+            << "the coin counter counted up to the new balance";
     }
 }
 
@@ -176,7 +175,7 @@ TEST_F(DailyRewardTest, MidnightClosesTheScreenByItself) {
     Frame();
     EXPECT_TRUE(screen->nextReached);
     RunFor(0.5f);
-    EXPECT_EQ(StateClassNames(), (std::vector<std::string>{"PlayState"}));
+    EXPECT_EQ(StateClassNames(), (std::vector<std::string>{"PlayState", "MainMenuState"}));
     EXPECT_EQ(GameData::GetInstance().GetCoins(), COINS_BEFORE + 30) << "closing by any means keeps the reward";
 }
 

@@ -50,7 +50,6 @@ protected:
         if (prepare) prepare();
         ASSERT_NE(engine->GetResources().Instantiate("prefabs/startup"), nullptr);
         Frame();  // start-up runs in the first frame
-        if (!keepTutorial) TakeOffTutorial();
     }
     // The tutorial that a first run shows holds every touch for its first seconds; it
     // goes as a touch below the middle would take it off (its shapes stay in the run).
@@ -59,8 +58,8 @@ protected:
         if (manager && dynamic_cast<TutorialAnimationState*>(manager->GetTopState())) manager->PopState();
     }
     // Taps the play area of the main menu, as a player starts a run, and waits until the
-    // play state is on top (the menu and the first-run tutorial gone) with the run's first
-    // shape on its way into the hand.
+    // run's first shape is on its way into the hand with the play state on top (the menu
+    // gone, and the first-run tutorial too unless `keepTutorial`: then it is on top).
     void TapToPlay() {
         Down({0, 0});
         Frame();
@@ -68,8 +67,10 @@ protected:
         ASSERT_TRUE(RunUntil(
             [this] {
                 if (!keepTutorial) TakeOffTutorial();
-                return PlayState::GetInstance() && Manager().GetTopState() == PlayState::GetInstance() &&
-                       PlayState::GetInstance()->spawnedShape;
+                PlayState* play = PlayState::GetInstance();
+                WKGameState* top = Manager().GetTopState();
+                bool onTop = top == play || (keepTutorial && dynamic_cast<TutorialAnimationState*>(top));
+                return play && play->spawnedShape && onTop;
             },
             120));
     }
@@ -121,7 +122,7 @@ protected:
     }
 
     std::unique_ptr<Engine> engine;
-    // Set before StartGame to keep the tutorial over a first run.
+    // Set before StartRun (or TapToPlay) to keep the tutorial over a first run.
     bool keepTutorial = false;
     // Set before StartGame to keep the preferences in DIR/preferences.sqlite.
     std::string dataDir;

@@ -45,6 +45,7 @@ protected:
             services.leaderboard = std::move(board);
         });
         GameData::GetInstance().data.needShowTutorial = false;
+        TapToPlay();  // the lose screen ends a run
     }
 
     // The lose screen as the play state shows it at the end of a run.
@@ -143,8 +144,9 @@ TEST_F(LoseScreenTest, ATouchNoButtonTakesOrTheBackKeyLeavesForTheMenu) {
         c.act(lose);
         EXPECT_EQ(StateClassNames(),
                   (std::vector<std::string>{"PlayState", "LoseState", "LoseToMainMenuTransitionState"}));
-        Frames(40);  // the shade in and out: a fresh play state
-        ASSERT_EQ(StateClassNames(), (std::vector<std::string>{"PlayState"}));
+        Frames(40);  // the shade in and out: a fresh play state under the menu
+        ASSERT_EQ(StateClassNames(), (std::vector<std::string>{"PlayState", "MainMenuState"}));
+        TapToPlay();  // the next run
     }
 }
 

@@ -108,9 +108,14 @@ TEST_F(MainMenuTest, AFirstLaunchShowsOnlyTheBestScoreTheCrownAndTheHintAndATapS
     Analytics().Clear();
     Tap(menu.buttonNightModeChanger->GetTransform().GetPosition().XY());
     EXPECT_EQ(GameData::GetInstance().IsNightMode(), night);
-    EXPECT_TRUE(RunUntil([] { return TopStateClassName() == "TutorialAnimationState"; }, 60));
-    EXPECT_TRUE(RunUntil([this] { return Manager().GetTopState() == &Play() && Play().spawnedShape; }, 10));
+    ASSERT_TRUE(RunUntil([] { return TopStateClassName() == "TutorialAnimationState"; }, 60));
+    EXPECT_EQ(StateClassNames(), (std::vector<std::string>{"PlayState", "TutorialAnimationState"}));
+    EXPECT_NE(Play().spawnedShape.Get(), nullptr) << "the run has begun under the tutorial";
     EXPECT_EQ(MainMenuState::GetInstance(), nullptr);
+    // After its first 3 s a touch below the middle ends the tutorial: the run is the player's.
+    Seconds(3.1f);
+    Tap({0, -300});
+    EXPECT_EQ(Manager().GetTopState(), &Play());
     EXPECT_EQ(Analytics().Events(),
               (std::vector<std::string>{"design run endless game", "progression start game_in_endless_mode"}));
 }
@@ -372,7 +377,6 @@ TEST_F(MainMenuTest, TheButtonsToLaterScreensSayWhatIsMissingAndTheMenuStays) {
         {"buttons/characters", "main menu: no MainMenuToCharactersTransitionState yet"},
         {"buttons/boosters", "main menu: no MainMenuToBoostersTransitionState yet"},
         {"stars_shop", "main menu: no MainMenuToStarsShopTransitionState yet"},
-        {"buttons/options", "can't create state prefabs/states/optionsstate"},
     };
     MainMenuState& menu = OpenMenu({0, 10, 10, 1});
     for (const Case& c : cases) {
@@ -385,15 +389,33 @@ TEST_F(MainMenuTest, TheButtonsToLaterScreensSayWhatIsMissingAndTheMenuStays) {
         EXPECT_EQ(MainMenuState::GetInstance(), &menu);
         EXPECT_FALSE(menu.transitionNow);
     }
-    // The options button turns a quarter to the right and comes one unit nearer.
-    Seconds(0.6f);
-    EXPECT_NEAR(menu.buttonOptions->GetTransform().GetLocalRotation(), -90, 0.01f);
-    EXPECT_FLOAT_EQ(menu.buttonOptions->GetTransform().GetLocalPosition().z, -1);
+}
 
-    LogCapture log;
+// The gear opens the options over the menu, turned a quarter to the right and one unit
+// nearer; a touch outside the options' controls closes them and turns it back. The back
+// key opens the quit dialog over the menu.
+TEST_F(MainMenuTest, TheGearOpensTheOptionsAndTheBackKeyTheQuitDialog) {
+    MainMenuState& menu = OpenMenu({0, 10, 10, 1});
+    Transform& gear = menu.buttonOptions->GetTransform();
+    const float angle = gear.GetLocalRotation();
+    const float z = gear.GetLocalPosition().z;
+    Press(menu.buttonOptions.Get());
+    EXPECT_EQ(StateClassNames(), (std::vector<std::string>{"PlayState", "MainMenuState", "OptionsState"}));
+    Seconds(0.6f);
+    EXPECT_NEAR(gear.GetLocalRotation(), angle - 90, 0.01f);
+    EXPECT_FLOAT_EQ(gear.GetLocalPosition().z, z - 1);
+
+    Tap({0, -600});
+    Seconds(1);
+    EXPECT_EQ(StateClassNames(), (std::vector<std::string>{"PlayState", "MainMenuState"}));
+    EXPECT_EQ(MainMenuState::GetInstance(), &menu);
+    EXPECT_FALSE(menu.transitionNow) << "the touch that closed the options started no run";
+    EXPECT_NEAR(gear.GetLocalRotation(), angle, 0.01f);
+    EXPECT_FLOAT_EQ(gear.GetLocalPosition().z, z);
+
     engine->GetInput().InjectKey(Key::Escape, true);
     Frame();
-    EXPECT_EQ(log.Count("can't create state prefabs/states/quitstate"), 1);
+    EXPECT_EQ(StateClassNames(), (std::vector<std::string>{"PlayState", "MainMenuState", "QuitState"}));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
-// The options screen and the quit dialog over a stand-in for the main menu: closing
-// once however often asked, the gear turned back only by a touch outside, the
-// switches' settings kept, the tutorial replayed in a new run, and Yes saving and
-// ending the program through the platform.
+// The options screen and the quit dialog, opened from the main menu as a player opens
+// them (its gear, its back key): closing once however often asked, the gear turned back
+// only by a touch outside, the switches' settings kept, the tutorial replayed in a new
+// run, and Yes saving and ending the program through the platform.
 
 #include <gtest/gtest.h>
 
@@ -10,57 +10,54 @@
 
 #include "engine/platform/Platform.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/services/Haptics.h"
 #include "engine/scene/Scene.h"
 #include "game/frame/States.h"
 #include "game/gui/WKButtonSound.h"
+#include "game/gui/WKButtonUpDownIcon.h"
 #include "game/gui/WKButtonVibration.h"
+#include "game/menus/MainMenuState.h"
 #include "game/menus/OptionsState.h"
 #include "game/menus/QuitState.h"
 #include "game/progression/GameDataKeys.h"
+#include "game/progression/PreferenceCodec.h"
 #include "game/text_sound/WKSoundManager.h"
 #include "screen_test_support.h"
-
-namespace stackora {
-
-// Stands in for the options-to-play transition: a new play state that runs at once.
-class TestOptionsToPlayTransition : public WKGameState {
-public:
-    void BeforeFirstUpdate() override {
-        WKStateManager::GetInstance()->ChangeState(States::PLAY_STATE);
-        PlayState::GetInstance()->RunGame();
-    }
-};
-STACKORA_COMPONENT(TestOptionsToPlayTransition, WKGameState);
-
-}  // namespace stackora
 
 using namespace stackora;
 using namespace stackora::testing;
 
 namespace {
 
-const std::vector<std::string> MENU_ONLY{"PlayState", "RecorderState"};
+const std::vector<std::string> MENU_ONLY{"PlayState", "MainMenuState"};
 
 class OptionsQuitTest : public ScreenTest {
 protected:
-    void SetUp() override { OpenOverMenu(); }
+    void SetUp() override { StartOnMenu(); }
     void TearDown() override {
         OptionsState::menuOptionsButton = nullptr;
         OptionsState::replayTutorialTransition = "OptionsToPlayStateTransitionState";
         ScreenTest::TearDown();
     }
-    void OpenOverMenu() {
-        StartGame();
-        Manager().PushState("prefabs/states/test_recorder");
+    // A player past the first launch: the menu shows its buttons.
+    void StartOnMenu() {
+        StartGame(1, [this] {
+            PreferenceEntries prefs(engine->Prefs());
+            prefs.SetBool(game_data_keys::PLAYER_PREFS, true);
+            prefs.SetBool(game_data_keys::NEED_SHOW_TUTORIAL, false);
+        });
+        RunFor(0.5f);  // the menu's buttons have come in
     }
+    // Opens the screen from the menu: the gear for the options, the back key for the quit dialog.
     template <class T>
     T* Open(const std::string& path) {
-        auto* screen = dynamic_cast<T*>(Manager().PushState(path));
+        EXPECT_EQ(StateClassNames(), MENU_ONLY);
+        if (path == States::OPTIONS_STATE) Press("options");
+        else BackKey();
         RunFor(0.4f);  // the controls have come in
-        return screen;
+        return dynamic_cast<T*>(Manager().GetTopState());
     }
+    SceneObject& Gear() { return MainMenuState::GetInstance()->buttonOptions->Object(); }
 };
 
 TEST_F(OptionsQuitTest, EachWayToCloseClosesTheScreenOnceAndLeavesTheMenu) {
@@ -88,17 +85,16 @@ TEST_F(OptionsQuitTest, EachWayToCloseClosesTheScreenOnceAndLeavesTheMenu) {
     }
 }
 
-// The menu turned its gear by -90 degrees and brought it 1 unit nearer when it opened
-// the options; only a touch outside their controls turns it back.
+// The menu turns its gear by -90 degrees and brings it 1 unit nearer when it opens the
+// options; only a touch outside their controls turns it back.
 TEST_F(OptionsQuitTest, ATouchOutsideTheOptionsTurnsTheGearBackTheBackKeyDoesNot) {
-    SceneObject* gear = engine->GetScene().CreateObject("options");
-    OptionsState::menuOptionsButton = [&] { return gear; };
+    const float angle = Gear().transform.GetLocalRotation();
+    const float z = Gear().transform.GetLocalPosition().z;
     for (bool outside : {true, false}) {
         SCOPED_TRACE(outside ? "a touch outside" : "the back key");
-        gear->transform.SetLocalRotation(-90);
-        gear->transform.SetLocalPosition({-380, -700, 4});
         auto* options = Open<OptionsState>(States::OPTIONS_STATE);
         ASSERT_NE(options, nullptr);
+        EXPECT_NEAR(Gear().transform.GetLocalPosition().z, z - 1, 1e-5f);
         if (outside) {
             Down({0, -600});
             Frame();
@@ -110,17 +106,19 @@ TEST_F(OptionsQuitTest, ATouchOutsideTheOptionsTurnsTheGearBackTheBackKeyDoesNot
         EXPECT_TRUE(options->hidding);
         RunFor(1);
         EXPECT_EQ(StateClassNames(), MENU_ONLY);
-        EXPECT_NEAR(gear->transform.GetLocalRotation(), outside ? 0 : -90, 1e-3f);
-        EXPECT_NEAR(gear->transform.GetLocalPosition().z, outside ? 5 : 4, 1e-5f);
+        EXPECT_FALSE(MainMenuState::GetInstance()->transitionNow) << "no run started";
+        EXPECT_NEAR(Gear().transform.GetLocalRotation(), outside ? angle : angle - 90, 1e-3f);
+        EXPECT_NEAR(Gear().transform.GetLocalPosition().z, outside ? z : z - 1, 1e-5f);
     }
     // Without a menu there is no gear to turn.
-    OptionsState::menuOptionsButton = [] { return nullptr; };
-    Open<OptionsState>(States::OPTIONS_STATE);
+    Manager().PopState();
+    Manager().PushState(States::OPTIONS_STATE);
+    RunFor(0.4f);
     Down({0, -600});
     Frame();
     Up({0, -600});
     RunFor(1);
-    EXPECT_EQ(StateClassNames(), MENU_ONLY);
+    EXPECT_EQ(StateClassNames(), (std::vector<std::string>{"PlayState"}));
 }
 
 // Switched off on the options screen, sound and vibration stay off when the screen
@@ -128,7 +126,7 @@ TEST_F(OptionsQuitTest, ATouchOutsideTheOptionsTurnsTheGearBackTheBackKeyDoesNot
 TEST_F(OptionsQuitTest, TheSwitchesSettingsSurviveReopeningTheScreenAndTheGame) {
     engine.reset();
     dataDir = folder.Path();
-    OpenOverMenu();
+    StartOnMenu();
     Open<OptionsState>(States::OPTIONS_STATE);
     Press("sound");
     Press("vibration");
@@ -152,7 +150,7 @@ TEST_F(OptionsQuitTest, TheSwitchesSettingsSurviveReopeningTheScreenAndTheGame) 
     expectBothOff("the screen opened again");
     engine->GetPlatform().NotifyQuit();  // the game quits: it saves
     engine.reset();
-    OpenOverMenu();
+    StartOnMenu();
     EXPECT_FALSE(GameData::GetInstance().IsSoundOn());
     EXPECT_FALSE(WKSoundManager::GetInstance()->IsSoundEnabled());
     EXPECT_FALSE(engine->Haptics().IsActive());
@@ -160,15 +158,17 @@ TEST_F(OptionsQuitTest, TheSwitchesSettingsSurviveReopeningTheScreenAndTheGame) 
 }
 
 TEST_F(OptionsQuitTest, TheTutorialControlReplaysTheTutorialInANewRun) {
-    OptionsState::replayTutorialTransition = "TestOptionsToPlayTransition";
-    GameData::GetInstance().data.needShowTutorial = false;  // as after the first run
     Open<OptionsState>(States::OPTIONS_STATE);
     Press("tutorial");
-    Frame();
     EXPECT_TRUE(GameData::GetInstance().NeedShowTutorial());
+    EXPECT_EQ(TopStateClassName(), "OptionsToPlayStateTransitionState");
+    // The shade comes and goes; under it the stack became a new play state, whose run
+    // shows the tutorial.
+    ASSERT_TRUE(RunUntil([] { return TopStateClassName() == "TutorialAnimationState"; }, 60));
     EXPECT_EQ(StateClassNames(), (std::vector<std::string>{"PlayState", "TutorialAnimationState"}));
+    EXPECT_NE(Play().spawnedShape.Get(), nullptr);
 
-    // Until the transition exists the control says so and the screen stays.
+    // Without the transition the control says so and the screen stays.
     OptionsState::replayTutorialTransition = "NoSuchTransition";
     Manager().PushState(States::OPTIONS_STATE);
     RunFor(0.4f);

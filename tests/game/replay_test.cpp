@@ -5,6 +5,7 @@
 #include "engine/overlay/Overlay.h"
 #include "engine/services/RecordingAnalytics.h"
 #include "engine/services/Services.h"
+#include "game/frame/ScreenInspection.h"
 #include "game/frame/ScriptedPlay.h"
 #include "game/frame/StateDump.h"
 #include "game/progression/GameDataKeys.h"
@@ -39,6 +40,8 @@ TEST_F(ReplayTest, AnAutoplayRunRepeatsExactlyWithTheSameSeed) {
 
 // Unattended, the bot plays run after run: it declines every second chance and leaves
 // every lose screen, or takes every second chance, watches the video and closes it.
+// From a first launch its way goes from the menu through the tutorial into the first
+// run, and from a lose screen back to the menu and into the next run.
 TEST_F(ReplayTest, AutoplayGoesThroughTheEndOfEachRun) {
     for (bool accept : {false, true}) {
         SCOPED_TRACE(accept ? "taking second chances" : "declining them");
@@ -51,7 +54,19 @@ TEST_F(ReplayTest, AutoplayGoesThroughTheEndOfEachRun) {
             bot->autoplay = true;
             bot->acceptSecondChance = accept;
         });
-        Frames(40000);
+        std::vector<std::string> tops;  // the top states in turn
+        for (int i = 0; i < 40000; ++i) {
+            Frame();
+            std::string top = TopStateClassName();
+            if (tops.empty() || tops.back() != top) tops.push_back(top);
+        }
+        auto next = tops.begin();
+        for (const char* step : {"MainMenuState", "TutorialAnimationState", "PlayState", "ContinueForAdsState",
+                                 "LoseState", "MainMenuState", "PlayState"}) {
+            next = std::find(next, tops.end(), step);
+            ASSERT_NE(next, tops.end()) << "no " << step << " in its turn";
+            ++next;
+        }
         auto count = [&](const std::string& line) {
             return std::count(analytics->Events().begin(), analytics->Events().end(), line);
         };

@@ -41,6 +41,7 @@ protected:
             engine->GetServices().analytics = std::move(recording);
         });
         GameData::GetInstance().data.needShowTutorial = false;
+        TapToPlay();
         UseOnlyShape(Play(), "shapes/test_slab");
         Frames(30);
     }

@@ -17,6 +17,7 @@
 #include "game/gameplay/LoseToMainMenuTransitionState.h"
 #include "game/gameplay/OptionsToPlayStateTransitionState.h"
 #include "game/gameplay/PauseToMainMeneTransitionState.h"
+#include "game/menus/MainMenuState.h"
 #include "game_fixture.h"
 
 using namespace stackora;
@@ -134,8 +135,8 @@ TEST_F(TransitionTest, TapToContinuePushesTheWayBackAndOffersTheTouchToItsScreen
 }
 
 // The way back to the main menu: the shade fades in (linearly from the lose screen),
-// then a fresh play state lies under the main menu and the shade that uncovers them.
-// Until the main menu exists its push is logged, and the new run starts at once.
+// then a fresh play state lies under a new main menu and the shade that uncovers them;
+// no run starts until the menu is tapped.
 TEST_F(TransitionTest, TheWaysBackToTheMenuRebuildThePlayStateUnderIt) {
     struct Case {
         const char* name;
@@ -157,14 +158,14 @@ TEST_F(TransitionTest, TheWaysBackToTheMenuRebuildThePlayStateUnderIt) {
         ASSERT_NE(picture, nullptr);
         Frames(7);
         EXPECT_NEAR(picture->GetColor().a, c.alphaAfter7Frames, 0.02f);
-        LogCapture log;
         Frames(9);
-        EXPECT_EQ(StateClassNames(), (std::vector<std::string>{"PlayState", "ShadeOutState"}));
+        EXPECT_EQ(StateClassNames(), (std::vector<std::string>{"PlayState", "MainMenuState", "ShadeOutState"}));
         EXPECT_NE(PlayState::GetInstance(), old);
-        EXPECT_EQ(log.Count("can't create state prefabs/states/mainmenustate"), 1);
+        ASSERT_NE(MainMenuState::GetInstance(), nullptr);
         Frames(16);
-        EXPECT_EQ(StateClassNames(), (std::vector<std::string>{"PlayState"}));
-        EXPECT_NE(Play().nextShape.Get(), nullptr) << "without a menu the run starts";
+        EXPECT_EQ(StateClassNames(), (std::vector<std::string>{"PlayState", "MainMenuState"}));
+        EXPECT_EQ(Play().nextShape.Get(), nullptr) << "the run waits for a tap on the menu";
+        Manager().PopState();  // back to the idle play state alone
     }
 }
 

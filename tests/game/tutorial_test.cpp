@@ -1,5 +1,6 @@
-// The first-run tutorial over the first run: its 3 s guard, the touch below the middle
-// that ends it and already aims, the shade above the middle, and where the shade lies.
+// The first-run tutorial over the first run (started by a tap on the main menu): its 3 s
+// guard, the touch below the middle that ends it and already aims, the shade above the
+// middle, and where the shade lies.
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ class TutorialTest : public ScreenTest {
 protected:
     void SetUp() override {
         keepTutorial = true;
-        StartGame();
+        StartRun();
     }
     TutorialAnimationState* Tutorial() { return dynamic_cast<TutorialAnimationState*>(Manager().GetTopState()); }
     void Touch(Vec2 pos) {
@@ -26,7 +27,7 @@ protected:
 };
 
 TEST_F(TutorialTest, ALowerTouchIsIgnoredForThreeSecondsThenEndsTheTutorialAndAims) {
-    ASSERT_NE(Tutorial(), nullptr) << "a first launch starts with the tutorial";
+    ASSERT_NE(Tutorial(), nullptr) << "a first launch's first run starts with the tutorial";
     ASSERT_NE(Play().spawnedShape.Get(), nullptr);
     RunFor(2.8f);
     Touch({100, -400});

@@ -6,6 +6,9 @@
       the daily chain taken: the next start shows the daily reward of day K + 1
   tests/scripts/saved_data.py DIR --first-launch [--day|--night]
       a player who never played: the tutorial shows over the first run
+  tests/scripts/saved_data.py DIR --played [--day|--night] [--coins N]
+      a player with five finished games and a best score of 42 who already came today
+      and took today's reward: the next start shows the whole main menu, nothing over it
 
 The entries are written as the game writes them (see PreferenceCodec)."""
 import argparse, base64, datetime, os, sqlite3, struct
@@ -30,6 +33,7 @@ parser.add_argument("dir")
 kind = parser.add_mutually_exclusive_group(required=True)
 kind.add_argument("--reward-due", type=int, choices=range(5), metavar="K")
 kind.add_argument("--first-launch", action="store_true")
+kind.add_argument("--played", action="store_true")
 parser.add_argument("--coins", type=int, default=40)
 parser.add_argument("--night", dest="night", action="store_true", default=True)
 parser.add_argument("--day", dest="night", action="store_false")
@@ -40,6 +44,15 @@ yesterday_noon = now.replace(hour=12, minute=0, second=0, microsecond=0) - datet
 entries = {"PLAYER_PREFS": 1, "NIGHT_MODE": int(args.night), "SOUND_ON": 1, "VIBRATION_ENABLED": 1}
 if args.first_launch:
     entries.update({"NEED_SHOW_TUTORIAL": 1, "GAMES_PLAYED": 0})
+elif args.played:
+    # A visit earlier today does not lengthen the run of days, so no reward is due.
+    visits = struct.pack("<B", 3) + struct.pack("<q", local_clock_value(now))
+    entries.update({
+        "GAMES_PLAYED": 5, "BEST_SCORE": 42, "NEED_SHOW_TUTORIAL": 0, "COINS": args.coins,
+        "DAILY_REWARDS": 1, "VISIT_DAYS_IN_A_ROW": 1,
+        "VISIT_DATES": base64.b64encode(visits).decode(),
+        "NEXT_DAILY_REWARD_TIME": str(calendar_date_value(now.date() + datetime.timedelta(days=1))),
+    })
 else:
     visits = struct.pack("<B", 3) + struct.pack("<q", local_clock_value(yesterday_noon))
     entries.update({
