@@ -275,10 +275,6 @@ void PlayState::PlayFailChallengeSound() {
     for (int note : {1, 4, 5}) PlayNote(note, 0.6f);
 }
 
-void PlayState::CreateWaterSplash(SceneObject&) { Lose(false); }
-
-void PlayState::FlyAwaySparrows() {}
-
 void PlayState::ReportChallengeAction(ChallengeAction action, int data) {
     if (challenge) challenge->ReportAction(action, data);
 }

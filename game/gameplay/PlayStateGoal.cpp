@@ -23,6 +23,8 @@
 #include "game/gui/WKBitmapText.h"
 #include "game/gui/WKButtonUpDownIcon.h"
 #include "game/menus/AdsManager.h"
+#include "game/scene/Clouds.h"
+#include "game/scene/WaterController.h"
 #include "game/progression/GameData.h"
 #include "game/text_sound/Sounds.h"
 #include "game/text_sound/WKSoundManager.h"
@@ -258,6 +260,8 @@ void PlayState::ShowLoseAnimation() {
         float k = span / screen * 1.07f;
         TweenOrthographicSize(*camera, k * camera->GetOrthographicSize(), loseAnimationTime).SetDelay(0.6f);
         OnChangeCameraScale();
+        if (WaterController* w = water.Get()) w->SetCameraScale(k);
+        if (clouds) clouds->SetCameraScale(k);
         float targetY = bottom / k > -screen / 2 ? bottom + k * screen / 2 : 0;
         Tweens().MoveLocalY(t, targetY, loseAnimationTime).SetDelay(0.6f).OnComplete(thenWait);
     } else if (cameraY > 350) {
@@ -265,10 +269,6 @@ void PlayState::ShowLoseAnimation() {
     } else {
         WaitForLose(0.1f);
     }
-}
-
-void PlayState::OnChangeCameraScale() {
-    // The shark hides when the camera zooms out (it comes with the scene upgrades).
 }
 
 void PlayState::WaitForLose(float t) {

@@ -156,9 +156,20 @@ std::shared_ptr<IUpgrade> GameData::BuyUpgrade() {
     ++data.upgradesPurchased;
     StatisticsManager::GetInstance().Report(StatisticsEvents::BUY_UPGRADE, data.upgradesPurchased);
     ReportCharacterChallengeAction(CharacterChallengeAction::buyUpgrade, data.upgradesPurchased);
-    data.nextUpgradeTime = DotNetDateTime::Now();
+    data.nextUpgradeTime = DotNetDateTime::Now() + std::chrono::minutes(MinutesToNextUpgrade(data.upgradesPurchased));
     Save();
     return upgrades[bought];
+}
+
+int GameData::MinutesToNextUpgrade(int purchased) {
+    static constexpr int MINUTES[18] = {0, 1, 2, 5, 10, 20, 30, 60, 90, 120, 150, 180, 210, 240, 270, 300, 330, 360};
+    return purchased >= 0 && purchased < 18 ? MINUTES[purchased] : 360;
+}
+
+void GameData::SetUpgradesPurchased(int count) {
+    data.upgradesPurchased = std::clamp(count, 0, static_cast<int>(upgrades.size()));
+    data.nextUpgradeTime = DotNetDateTime::Now() + std::chrono::minutes(MinutesToNextUpgrade(data.upgradesPurchased));
+    Save();
 }
 
 void GameData::ApplyUpgrades() {
