@@ -1,0 +1,82 @@
+// Pictures of the upgrades as the player meets them, written to be looked at: the forced
+// first purchase by day and by night, and every upgrade's show at the moment of its
+// banner (build/upgrade_pictures/). Each checks what must show in it.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "engine/render_support.h"
+#include "game/gui/WKGuiObject.h"
+#include "game/scene/ForcedBuyFirstUpgradeState.h"
+#include "effects_test_support.h"
+#include "upgrades_test_support.h"
+
+using namespace stackora;
+using namespace stackora::testing;
+
+namespace {
+
+const std::filesystem::path FOLDER = std::filesystem::path(STACKORA_BUILD_DIR) / "upgrade_pictures";
+
+class UpgradePictures : public UpgradeTest {
+protected:
+    void SetUp() override {
+        video = VideoMode::Offscreen;
+        std::filesystem::create_directories(FOLDER);
+    }
+    std::string Save(const std::string& name) {
+        std::string path = (FOLDER / (name + ".png")).string();
+        engine->SaveScreenshotOfThisFrame(path);
+        engine->RunFrame(1.0f / 60, true);
+        return path;
+    }
+    // Pixels count from the top-left corner; units from the centre with y up.
+    static Vec2 PixelOf(Vec2 units) {
+        return {(units.x + 500) * SCREEN_W / 1000, SCREEN_H / 2.0f - units.y * SCREEN_W / 1000};
+    }
+};
+
+TEST_F(UpgradePictures, TheForcedFirstPurchaseByDayAndByNight) {
+    for (bool night : {false, true}) {
+        StartWith(0, night);
+        PlayIn(Language::eng);
+        GameData::GetInstance().data.coins = 15;
+        auto* screen =
+            static_cast<ForcedBuyFirstUpgradeState*>(Manager().PushState(States::FORCED_BUY_FIRST_UPGRADE_STATE));
+        ASSERT_NE(screen, nullptr);
+        Seconds(0.6f);
+        Picture picture(Save(night ? "forced_first_upgrade_night" : "forced_first_upgrade_day"));
+        ASSERT_TRUE(picture.Loaded());
+        // The golden arrow over the purple button, on a dimmed scene.
+        Color arrow = picture.At(PixelOf(screen->hintArrow->transform.GetPosition().XY() + Vec2{0, 10}));
+        Color button = picture.At(PixelOf(screen->buttonUpgrade->GetTransform().GetPosition().XY() + Vec2{-50, 0}));
+        EXPECT_GT(arrow.r, 0.8f) << Describe(arrow);
+        EXPECT_LT(arrow.b, 0.4f) << Describe(arrow);
+        EXPECT_GT(button.b, button.g + 0.15f) << Describe(button);
+        Color corner = picture.At(4, 4);
+        EXPECT_LT(corner.r, night ? 0.17f : 0.7f) << "dimmed " << Describe(corner);
+        TearDown();
+    }
+}
+
+TEST_F(UpgradePictures, EveryShowAtItsBanner) {
+    for (int bought = 0; bought < 24; ++bought) {
+        StartWith(bought, bought % 2 == 1);  // by day and by night in turn
+        PlayIn(Language::eng);
+        BuyAndShow();
+        ASSERT_TRUE(RunUntil([&] { return Find("upgrade_completed_effect") != nullptr; }, 400));
+        Seconds(0.4f);  // unfolded
+        char name[32];
+        std::snprintf(name, sizeof name, "show_%02d", bought);
+        Picture picture(Save(name));
+        ASSERT_TRUE(picture.Loaded());
+        Color banner = picture.At(PixelOf({-300, 40}));
+        EXPECT_GT(banner.b, banner.g + 0.2f) << name << " " << Describe(banner);
+        TearDown();
+    }
+}
+
+}  // namespace
