@@ -170,14 +170,17 @@ def lighthouse(stage, p):
 
 # --- the boats -------------------------------------------------------------------------
 # 270 x 300 units at (-370, -530); the surface crosses them 195 units from the top. Bow left.
-# Each is drawn with its deck at y 174 and lifted by RIDE, so that a good part of the hull
-# rides above the waves.
+# Each is drawn with its deck at y 174, then lifted by RIDE so that a good part of the hull
+# rides above the waves, and made a little smaller about its keel so that the bow stays
+# inside the view.
 
 RIDE = 18
+SIZE = 0.9
 
 
 def boat_svg(body, p):
-    return svg(270, 300, f'  <g transform="translate(0,{-RIDE})">\n{body}  </g>\n', boat_defs(p))
+    place = f"translate(135,{234 - RIDE}) scale({SIZE}) translate(-135,-234)"
+    return svg(270, 300, f'  <g transform="{place}">\n{body}  </g>\n', boat_defs(p))
 
 def boat_defs(p):
     return (vertical("hull", "#FFFFFF" if not p["night"] else "#E6EAEE", "#D8DFE5" if not p["night"] else "#B8C1C9")

@@ -37,7 +37,7 @@ def layer(name, top, bottom, opacity, foam, foam_opacity, phase, sparkles):
             glints.append(f'<rect x="{x:.1f}" y="{y}" width="{w}" height="5" rx="2.5" fill="#FFFFFF" fill-opacity="0.22"/>')
     svg = f'''<svg xmlns="http://www.w3.org/2000/svg" width="{WIDTH}" height="{HEIGHT}" viewBox="0 0 {WIDTH} {HEIGHT}">
   <defs>
-    <linearGradient id="water" x1="0%" y1="0%" x2="0%" y2="100%"><stop offset="0" stop-color="{top}" stop-opacity="{opacity[0]}"/><stop offset="1" stop-color="{bottom}" stop-opacity="{opacity[1]}"/></linearGradient>
+    <linearGradient id="water" x1="0%" y1="0%" x2="0%" y2="100%"><stop offset="0" stop-color="{top}" stop-opacity="{opacity[0]}"/><stop offset="0.3" stop-color="{top}" stop-opacity="{opacity[1]}"/><stop offset="1" stop-color="{bottom}" stop-opacity="{opacity[2]}"/></linearGradient>
   </defs>
   <path d="{body}" fill="url(#water)"/>
   <path d="{line}" fill="none" stroke="{foam}" stroke-opacity="{foam_opacity}" stroke-width="6" stroke-linecap="round"/>
@@ -49,7 +49,7 @@ def layer(name, top, bottom, opacity, foam, foam_opacity, phase, sparkles):
 
 BACK_GLINTS = [(30, 70, 30)]
 FRONT_GLINTS = [(70, 62, 34), (20, 140, 20)]
-layer("water_back", "#63C9F2", "#2C86C9", (1, 1), "#BDEBFF", 0.9, 0, BACK_GLINTS)
-layer("water_front", "#9BE1FB", "#3B9BDB", (0.62, 0.78), "#FFFFFF", 0.85, 0.5, FRONT_GLINTS)
-layer("water_back_night", "#2F79A8", "#163E63", (1, 1), "#6FB6DE", 0.8, 0, BACK_GLINTS)
-layer("water_front_night", "#4A9BCB", "#1D5582", (0.55, 0.75), "#A9DDF7", 0.7, 0.5, FRONT_GLINTS)
+layer("water_back", "#63C9F2", "#2C86C9", (1, 1, 1), "#BDEBFF", 0.9, 0, BACK_GLINTS)
+layer("water_front", "#9BE1FB", "#3B9BDB", (0.6, 0.32, 0.5), "#FFFFFF", 0.85, 0.5, FRONT_GLINTS)
+layer("water_back_night", "#2F79A8", "#163E63", (1, 1, 1), "#6FB6DE", 0.8, 0, BACK_GLINTS)
+layer("water_front_night", "#4A9BCB", "#1D5582", (0.55, 0.3, 0.5), "#A9DDF7", 0.7, 0.5, FRONT_GLINTS)
