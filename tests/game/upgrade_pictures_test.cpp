@@ -1,6 +1,7 @@
 // Pictures of the upgrades as the player meets them, written to be looked at: the forced
-// first purchase by day and by night, and every upgrade's show at the moment of its
-// banner (build/upgrade_pictures/). Each checks what must show in it.
+// first purchase by day and by night, every upgrade's show at the moment of its banner,
+// and the zoom-out at the end of a tall run (build/upgrade_pictures/). Each checks what
+// must show in it.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 #include <string>
 
 #include "engine/render_support.h"
+#include "game/frame/ScriptedPlay.h"
+#include "game/scene/WaterController.h"
 #include "game/gui/WKGuiObject.h"
 #include "game/scene/ForcedBuyFirstUpgradeState.h"
 #include "effects_test_support.h"
@@ -77,6 +80,26 @@ TEST_F(UpgradePictures, EveryShowAtItsBanner) {
         EXPECT_GT(banner.b, banner.g + 0.2f) << name << " " << Describe(banner);
         TearDown();
     }
+}
+
+TEST_F(UpgradePictures, TheZoomOutAtTheEndOfATallRunShowsTheShores) {
+    StartWith(24, false);
+    engine->GetScene().CreateObject("ScriptedPlay")->AddComponent<ScriptedPlay>()->autoplay = true;
+    Play().RunGame();
+    ASSERT_TRUE(RunUntil([&] { return Play().TowerHeight() > 2500; }, 60 * 600));
+    engine->GetScene().Find("ScriptedPlay")->SetActive(false);
+    Play().Lose(true);
+    Seconds(1.4f + 0.6f + 1.5f);  // the flag, then the zoom
+    Picture picture(Save("zoom_out"));
+    ASSERT_TRUE(picture.Loaded());
+    // Both shores and the sea floor come into the widened view.
+    Rect view = Play().gameCamera->VisibleWorldRect();
+    EXPECT_GT(view.Width(), 1100);
+    WaterController& water = *Play().water;
+    for (SpriteRenderer* ground : {water.leftGround.Get(), water.rightGround.Get(), water.bottomGround.Get()})
+        EXPECT_TRUE(ground->Object().ActiveInHierarchy() && ground->GetBounds().Overlaps(view)) << ground->Object().Name();
+    Color sky = picture.At(SCREEN_W / 2, 4);
+    EXPECT_TRUE(Near(sky, Color::White())) << "by day " << Describe(sky);
 }
 
 }  // namespace
