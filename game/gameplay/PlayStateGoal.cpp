@@ -23,9 +23,9 @@
 #include "game/gui/WKBitmapText.h"
 #include "game/gui/WKButtonUpDownIcon.h"
 #include "game/menus/AdsManager.h"
+#include "game/progression/GameData.h"
 #include "game/scene/Clouds.h"
 #include "game/scene/WaterController.h"
-#include "game/progression/GameData.h"
 #include "game/text_sound/Sounds.h"
 #include "game/text_sound/WKSoundManager.h"
 

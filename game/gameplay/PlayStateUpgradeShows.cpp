@@ -35,9 +35,9 @@ namespace stackora {
 namespace {
 using K = WKConstants;
 
-constexpr float SHOW_DELAY = 0.8f;       // from the purchase to the upgrade's own show
-constexpr float BLINK_STEP = 0.35f;      // between the switches of a blink
-constexpr float BLINK_DONE = 2.3f;       // announcement after a blink begins
+constexpr float SHOW_DELAY = 0.8f;   // from the purchase to the upgrade's own show
+constexpr float BLINK_STEP = 0.35f;  // between the switches of a blink
+constexpr float BLINK_DONE = 2.3f;   // announcement after a blink begins
 constexpr float TAP_TO_CONTINUE_AFTER = 2;
 // Purchases after which the store is asked for its review prompt.
 constexpr std::array<int, 6> REVIEW_AFTER = {1, 3, 5, 7, 10, 15};

@@ -2,7 +2,6 @@
 // sparrows' take-off, the shark hiding from the zoom-out, and the splash of a body that
 // falls into the water.
 
-#include <cmath>
 #include <string>
 
 #include "engine/core/Log.h"

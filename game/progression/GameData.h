@@ -94,8 +94,6 @@ public:
     // The first `count` upgrades bought, written and saved as purchases would leave them
     // (without taking coins or reporting anything): --upgrades.
     void SetUpgradesPurchased(int count);
-    // Minutes from a purchase to the next upgrade time, for `purchased` upgrades bought.
-    static int MinutesToNextUpgrade(int purchased);
     void ApplyUpgrades();
     void ApplyNightToUpgrades(bool night);
 
