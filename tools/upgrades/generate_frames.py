@@ -113,14 +113,15 @@ def write_sparrow():
 
 # --- the flocks ------------------------------------------------------------------------
 # Gulls (the first flock) fly left; swallows (the second) fly right. Four wing beats each.
+# The gulls' greys keep them visible on the white day sky.
 
 BEATS = [-38, -12, 18, -4]  # wing angle of each picture, degrees; negative is up
 
 
 def gull(angle):
-    defs = gradient("body", "#FFFFFF", "#DDE5EA") + gradient("wing", "#F4F7F9", "#C6D2DA")
+    defs = gradient("body", "#FFFFFF", "#CCD8E0") + gradient("wing", "#F1F5F8", "#AEBFCB")
     far = (f'  <g transform="rotate({-angle * 0.8},62,34)">\n'
-           '    <path d="M60,32 Q76,18 96,20 Q112,22 122,14 Q116,30 98,34 Q80,38 62,38 Z" fill="#B9C6CF"/>\n'
+           '    <path d="M60,32 Q76,18 96,20 Q112,22 122,14 Q116,30 98,34 Q80,38 62,38 Z" fill="#A3B4C0"/>\n'
            '  </g>\n')
     near = (f'  <g transform="rotate({angle},58,36)">\n'
             '    <path d="M56,34 Q44,16 24,16 Q10,16 0,8 Q4,26 22,32 Q40,40 58,42 Z" fill="url(#wing)"/>\n'
