@@ -1,7 +1,7 @@
-// Pictures of the upgrades as the player meets them, written to be looked at: the forced
-// first purchase by day and by night, every upgrade's show at the moment of its banner,
-// and the zoom-out at the end of a tall run (build/upgrade_pictures/). Each checks what
-// must show in it.
+// Pictures of the upgrades as the player meets them, written to be looked at: the scene
+// with 0, 1, 8, 16 and 24 upgrades and the forced first purchase, by day and by night,
+// every upgrade's show at the moment of its banner, and the zoom-out at the end of a
+// tall run (build/upgrade_pictures/). Each checks what must show in it.
 
 #include <gtest/gtest.h>
 
@@ -41,6 +41,26 @@ protected:
         return {(units.x + 500) * SCREEN_W / 1000, SCREEN_H / 2.0f - units.y * SCREEN_W / 1000};
     }
 };
+
+TEST_F(UpgradePictures, TheSceneAsItGrowsByDayAndByNight) {
+    for (int bought : {0, 1, 8, 16, 24}) {
+        for (bool night : {false, true}) {
+            StartWith(bought, night);
+            Play().RunGame();
+            Seconds(2);
+            char name[32];
+            std::snprintf(name, sizeof name, "scene_%02d_%s", bought, night ? "night" : "day");
+            Picture picture(Save(name));
+            ASSERT_TRUE(picture.Loaded());
+            // Beside the pedestal, low down: the sea once the water is bought, else the background.
+            Color low = picture.At(PixelOf({-420, -800}));
+            Color background = night ? WKConstants::NIGHT_COLOR : Color::White();
+            if (bought == 0) EXPECT_TRUE(Near(low, background)) << name << " " << Describe(low);
+            else EXPECT_GT(low.b, low.r + 0.2f) << name << " " << Describe(low);
+            TearDown();
+        }
+    }
+}
 
 TEST_F(UpgradePictures, TheForcedFirstPurchaseByDayAndByNight) {
     for (bool night : {false, true}) {
