@@ -1,6 +1,7 @@
 // The game played headless by the bot: how much faster than real time it runs, the
-// cost of a frame over a tall tower (200 landed shapes) against a short one (10), the
-// landing sequence on a tall tower, and a full save of the record to its SQLite file.
+// cost of a frame over a tall tower (200 landed shapes) against a short one (10), a
+// frame with all the scene upgrades against the bare scene, the landing sequence on a
+// tall tower, and a full save of the record to its SQLite file.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "game/frame/ScriptedPlay.h"
+#include "game/frame/States.h"
+#include "game/frame/WKStateManager.h"
 #include "game/gameplay/PlayState.h"
 #include "game/gameplay/ShapeController.h"
 #include "game/progression/GameData.h"
@@ -82,6 +85,21 @@ void BM_GameFrame(benchmark::State& state) {
     GameData::ResetInstance();
 }
 BENCHMARK(BM_GameFrame)->Arg(10)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// A frame over a 10-piece tower in the bare scene (0) and with all 24 scene upgrades and
+// their actors (24). Goal: the scenery costs at most half a bare frame more.
+void BM_GameFrameWithUpgrades(benchmark::State& state) {
+    auto engine = StartAutoplay();
+    GameData::GetInstance().data.upgradesPurchased = static_cast<int>(state.range(0));
+    WKStateManager::GetInstance()->ChangeState(States::PLAY_STATE);
+    PlayState::GetInstance()->RunGame();
+    BuildLandedTower(*PlayState::GetInstance(), 10);
+    for (int i = 0; i < 30; ++i) engine->RunFrame(FRAME);
+    for (auto _ : state) engine->RunFrame(FRAME, true);  // drawn with the null backend
+    engine.reset();
+    GameData::ResetInstance();
+}
+BENCHMARK(BM_GameFrameWithUpgrades)->Arg(0)->Arg(24)->Unit(benchmark::kMicrosecond);
 
 void BM_LandingWithATallTower(benchmark::State& state) {
     auto engine = StartAutoplay();

@@ -93,6 +93,15 @@ int RunStackora(int argc, char** argv) {
                       });
 
     app.Options().Add(
+        "upgrades", {"N"}, "start with the first N scene upgrades bought (saved as purchases would leave them)",
+        [&](auto& v) {
+            auto n = CommandLine::ParseInteger(v[0], 0, GameData::UPGRADE_PRICES.size());
+            if (n) GameData::upgradesAtStart = static_cast<int>(*n);
+            return n.has_value();
+        },
+        "N from 0 to " + std::to_string(GameData::UPGRADE_PRICES.size()));
+
+    app.Options().Add(
         "list-strings", {"[CODE]"}, "print the texts of every language (or of one) as JSON and exit",
         [&](auto& v) {
             auto language = LanguageFromCode(v[0]);

@@ -24,7 +24,8 @@ STACKORA_COMPONENT(PlayState, WKGameState, FIELD(layer), FIELD(particlesLayer), 
                    FIELD(coinsIcon), FIELD(scoreLabel), FIELD(coinsText), FIELD(buttonBoosters), FIELD(cloudsLayer),
                    FIELD(goodShapes), FIELD(badShapes), FIELD(balkShapes), FIELD(dangerShapes), FIELD(trailerShapes),
                    FIELD(tutorialFigures), FIELD(bonusBalks), FIELD(particles), FIELD(bounceMaterial),
-                   FIELD(superBounceMaterial), FIELD(slickMaterial), FIELD(additiveMaterial), FIELD(defaultMaterial));
+                   FIELD(superBounceMaterial), FIELD(slickMaterial), FIELD(additiveMaterial), FIELD(defaultMaterial),
+                   FIELD(pedestals), FIELD(dayLightHouses), FIELD(nightLighthouses), FIELD(dayBoats), FIELD(nightBoats));
 
 namespace {
 

@@ -4,9 +4,12 @@
 // frame (PlayState.cpp), the supply of shapes (PlayStateShapes.cpp), aiming and
 // dropping (PlayStateAim.cpp), landing and the tower's measurements
 // (PlayStateLanding.cpp), goals, losing and the camera (PlayStateGoal.cpp), the
-// effects of play (PlayStateEffects.cpp) and challenge runs (PlayStateChallenge.cpp).
+// effects of play (PlayStateEffects.cpp), challenge runs (PlayStateChallenge.cpp), and
+// the scene upgrades (PlayStateUpgrades.cpp, PlayStateUpgradeShows.cpp).
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -26,6 +29,10 @@ class Transform;
 class ShapeController;
 class WKButtonUpDownIcon;
 class IUpgrade;
+class WaterController;
+class SparrowController;
+class SharkController;
+class Clouds;
 struct PhysicsMaterial2D;
 
 enum class GamePlayState { waitInput = 0, waitNextState = 1 };
@@ -152,14 +159,9 @@ public:
     void Rock(float value);
     void NoTimeToAim();
 
-    // An upgrade bought from the main menu (PlayStateUpgrades.cpp).
-    // The coin counter counts down by the next upgrade's price, while this state is on top.
+    // An upgrade bought from the main menu: the coin counter counts down by the next
+    // upgrade's price, while this state is on top.
     void AnimateCoinsForBuyUprade();
-    // The jingle, then the upgrade's own show, which ends in OnShowNewUpgradeCompleted.
-    void ShowUpgradeAnimation(std::shared_ptr<IUpgrade> upgrade);
-    void PlayUpgradeCompletedSound(float delay);
-    void OnShowNewUpgradeCompleted();
-    void ShowTapTocontinueState();
 
     // Scene references.
     Ref<SceneObject> layer;
@@ -183,9 +185,73 @@ public:
     BlendMode additiveMaterial = BlendMode::Additive;
     BlendMode defaultMaterial = BlendMode::Normal;
 
-    // Upgrade scenery (filled by the scene upgrades).
-    std::vector<Ref<SpriteRenderer>> pedestals, lighthouses, dayLightHouses, nightLighthouses, boats, dayBoats,
-        nightBoats;
+    // Scene upgrades (PlayStateUpgrades.cpp puts them in, PlayStateUpgradeShows.cpp
+    // presents a new one). Looks are picture names: `pedestals` index 0 is the first
+    // pedestal; `lighthouses` and `boats` are the day or the night set (ApplyDayOrNight).
+    std::vector<std::string> pedestals, lighthouses, dayLightHouses, nightLighthouses, boats, dayBoats, nightBoats;
+    Ref<SceneObject> lighthouse, boat;
+    Ref<WaterController> water;
+    std::vector<Ref<SparrowController>> sparrows;
+    std::shared_ptr<Clouds> clouds;  // also in the updatables
+    Ref<SharkController> shark;
+
+    void CreateWater();
+    void SpawnLighthouse1();
+    void UpdateLightHouse1();
+    void SpawnLighthouse2();
+    void SpawnLighthouse3();
+    void SpawnLighthouse4();
+    void SetPedestalID(int id);
+    SceneObject* SpawnSparrows1();
+    SceneObject* SpawnSparrows2();
+    void CreateClouds();
+    SceneObject* SpawnAerostat();
+    void SpawnBoat1();
+    void UpdateBoat1();
+    void SpawnBoat2();
+    void SpawnAirship();
+    void SpawnBirds1();
+    void SpawnBirds2();
+    SceneObject* SpawnMoon();
+    SceneObject* SpawnFish();
+    SceneObject* SpawnFog();
+    SceneObject* SpawnSaturn();
+    void SpawnShark();
+    SceneObject* SpawnSpaceStation();
+
+    // The show of a newly bought upgrade (the main menu hands it over): the jingle at
+    // once, the upgrade's own show 0.8 s later.
+    void ShowUpgradeAnimation(std::shared_ptr<IUpgrade> upgrade);
+    void PlayUpgradeCompletedSound(float delay);
+    // Hides and shows `obj` three times (a haptic at each switch); `on_blink_ended` runs
+    // when it is visible again for good.
+    void BlinkSpawnedUpgrade(SceneObject* obj, std::function<void()> on_blink_ended = {});
+    // Flips the picture of `go` between two looks, ending on `sprite_2`; then announces.
+    void BlinkSprite(SceneObject* go, const std::string& sprite_1, const std::string& sprite_2);
+    void ShowChangePedestalAnimation(int id);
+    void OnShowNewUpgradeCompleted();
+    void ShowTapTocontinueState();
+    void RunWaterHapticTimer();
+    void ShowWaterUpgrade();
+    void ShowLighthouseUpgrade1();
+    void ShowLighthouseUpgrade2();
+    void ShowLighthouseUpgrade3();
+    void ShowLighthouseUpgrade4();
+    void ShowSparrowsUpgrade1();
+    void ShowSparrowsUpgrade2();
+    void ShowCloudsUpgrade();
+    void ShowAerostatUpgrade();
+    void ShowBoatUpgrade1();
+    void ShowBoatUpgrade2();
+    void ShowAirshipUpgrade();
+    void ShowBird1Upgrade();
+    void ShowBird2Upgrade();
+    void ShowMoonUpgrade();
+    void ShowSaturnUpgrade();
+    void ShowSpaceStationUpgrade();
+    void ShowFishUpgrade();
+    void ShowFogUpgrade();
+    void ShowSharkUpgrade();
 
     // The turn.
     GamePlayState state = GamePlayState::waitInput;
@@ -252,6 +318,23 @@ private:
     static void PlayNote(int n, float volume);
     void ApplyPhysicsSettings();
     void StopCameraTweens();
+    // Upgrade scenery and shows.
+    // A resource under `layer`, where its own components put it; null (logged) when missing.
+    SceneObject* CreateUpgradeObject(const std::string& name);
+    // The picture looks[index] on the object's sprite (lighthouse, boat, pedestal).
+    static void SetLook(SceneObject* object, const std::vector<std::string>& looks, int index);
+    void SpawnBirds(int flock);
+    void AddOneShotTimer(float seconds, std::function<void()> action);
+    // OnShowNewUpgradeCompleted, `seconds` from now.
+    void AnnounceAfter(float seconds);
+    void GlideCamera(float height, float duration, std::function<void()> then);
+    // Glides the camera up to `height`, 0.3 s later runs `show`; announces 2.3 s after that.
+    void ShowInTheSky(float height, std::function<void()> show);
+    // `side` 1 puts the flock's three tutorial birds on the right, -1 on the left.
+    void ShowBirdsUpgrade(int flock, float side);
+    // Seven flips between an old and a new look from 0.5 s to 1.7 s, ending on the new
+    // one, then the announcement.
+    void FlipLooks(std::function<void(bool newLook)> show);
     float Edge(ShapeController& shape, bool left);
     // Challenge rules (PlayStateChallenge.cpp).
     void ApplyChallengeGravity();

@@ -275,9 +275,6 @@ void PlayState::PlayFailChallengeSound() {
     for (int note : {1, 4, 5}) PlayNote(note, 0.6f);
 }
 
-void PlayState::CreateWaterSplash(SceneObject&) { Lose(false); }
-
-void PlayState::FlyAwaySparrows() {}
 
 void PlayState::AnimateCoinsTo(int was, int is) {
     if (coinsText) AddUpdatable(std::make_shared<ForcedTextAnimator>(was, is, coinsText.Get(), 0.8f));

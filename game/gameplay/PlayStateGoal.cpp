@@ -28,6 +28,8 @@
 #include "game/menus/AdsManager.h"
 #include "game/progression/BackToChallenges.h"
 #include "game/progression/GameData.h"
+#include "game/scene/Clouds.h"
+#include "game/scene/WaterController.h"
 #include "game/text_sound/Sounds.h"
 #include "game/text_sound/WKSoundManager.h"
 
@@ -273,6 +275,8 @@ void PlayState::ShowLoseAnimation() {
         float k = span / screen * 1.07f;
         TweenOrthographicSize(*camera, k * camera->GetOrthographicSize(), loseAnimationTime).SetDelay(0.6f);
         OnChangeCameraScale();
+        if (WaterController* w = water.Get()) w->SetCameraScale(k);
+        if (clouds) clouds->SetCameraScale(k);
         float targetY = bottom / k > -screen / 2 ? bottom + k * screen / 2 : 0;
         Tweens().MoveLocalY(t, targetY, loseAnimationTime).SetDelay(0.6f).OnComplete(thenWait);
     } else if (cameraY > 350) {
@@ -280,10 +284,6 @@ void PlayState::ShowLoseAnimation() {
     } else {
         WaitForLose(0.1f);
     }
-}
-
-void PlayState::OnChangeCameraScale() {
-    // The shark hides when the camera zooms out (it comes with the scene upgrades).
 }
 
 void PlayState::WaitForLose(float t) {

@@ -13,6 +13,8 @@ namespace stackora {
 STACKORA_COMPONENT(WaterPhysicsController, Component);
 
 void WaterPhysicsController::OnTriggerEnter(Collider2D& other) {
+    // Debris pieces are triggers themselves: they sink without ending the run.
+    if (other.IsTrigger()) return;
     // The body's object is the one that fell in (a collider may sit on a child).
     Rigidbody2D* body = other.AttachedRigidbody();
     SceneObject* object = body ? &body->Object() : &other.Object();

@@ -1,5 +1,5 @@
 #pragma once
-// The water's trigger: reports each body that falls in, once.
+// The water's trigger: reports each solid body that falls in, once.
 
 #include <vector>
 

@@ -87,6 +87,7 @@ void GameData::Load() {
     }
     ReplaceUnknownDailyChallenges(data.dailyChallengesIDs);
     loaded = true;
+    if (upgradesAtStart) SetUpgradesPurchased(*upgradesAtStart);
 }
 
 void GameData::LoadFromPreferences(const PreferenceEntries& prefs) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,10 +89,17 @@ public:
 
     // Upgrades.
     int GetUpgradesPurchased() const { return data.upgradesPurchased; }
+    // -1 once all are bought.
     int GetNextUpgradePrice() const;
+    bool HasNewUpgrade() const { return GetNextUpgradePrice() != -1; }
     bool CanBuyUpgrade() const;
     bool EnoughCoinsForUpgrade() const { return CanBuyUpgrade(); }
+    // Takes the price (the caller made sure it is there), counts, schedules and saves;
+    // returns the upgrade just bought, or null when all are bought.
     std::shared_ptr<IUpgrade> BuyUpgrade();
+    // The first `count` upgrades bought, written and saved as purchases would leave them
+    // (without taking coins or reporting anything): --upgrades.
+    void SetUpgradesPurchased(int count);
     void ApplyUpgrades();
     void ApplyNightToUpgrades(bool night);
 
@@ -119,6 +127,9 @@ public:
     static constexpr std::array<int32_t, 24> UPGRADE_PRICES = {15,  20,  30,  50,  70,  90,  110, 130,
                                                                150, 170, 190, 210, 230, 250, 280, 310,
                                                                330, 350, 370, 390, 410, 430, 450, 470};
+
+    // Set from the command line (--upgrades): applied when the record has loaded.
+    static inline std::optional<int> upgradesAtStart;
 
     GameInfo data;
     std::string fileName;

@@ -25,6 +25,12 @@ bool Contains(const std::vector<int32_t>& list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 constexpr auto ONE_DAY = std::chrono::hours(24);
+
+// From a purchase to the next upgrade time, by the number of upgrades bought then.
+std::chrono::minutes TimeToNextUpgrade(int purchased) {
+    static constexpr int MINUTES[18] = {0, 1, 2, 5, 10, 20, 30, 60, 90, 120, 150, 180, 210, 240, 270, 300, 330, 360};
+    return std::chrono::minutes(purchased >= 0 && purchased < 18 ? MINUTES[purchased] : 360);
+}
 }  // namespace
 
 int GameData::GetChallengesCompleted() const {
@@ -174,9 +180,15 @@ std::shared_ptr<IUpgrade> GameData::BuyUpgrade() {
     ++data.upgradesPurchased;
     StatisticsManager::GetInstance().Report(StatisticsEvents::BUY_UPGRADE, data.upgradesPurchased);
     ReportCharacterChallengeAction(CharacterChallengeAction::buyUpgrade, data.upgradesPurchased);
-    data.nextUpgradeTime = DotNetDateTime::Now();
+    data.nextUpgradeTime = DotNetDateTime::Now() + TimeToNextUpgrade(data.upgradesPurchased);
     Save();
     return upgrades[bought];
+}
+
+void GameData::SetUpgradesPurchased(int count) {
+    data.upgradesPurchased = std::clamp(count, 0, static_cast<int>(upgrades.size()));
+    data.nextUpgradeTime = DotNetDateTime::Now() + TimeToNextUpgrade(data.upgradesPurchased);
+    Save();
 }
 
 void GameData::ApplyUpgrades() {
