@@ -9,6 +9,7 @@
 #include "game/frame/ScriptRunner.h"
 #include "game/frame/ScriptedPlay.h"
 #include "game/frame/StateDump.h"
+#include "game/progression/CharacterListJson.h"
 #include "game/progression/GameData.h"
 #include "game/progression/SaveDump.h"
 #include "game/text_sound/StringTableJson.h"
@@ -84,6 +85,26 @@ int RunStackora(int argc, char** argv) {
             if (!v[0].empty() && !language) return false;
             app.RunInsteadOfPlaying([language] {
                 std::fputs((StringTableJson(language) + "\n").c_str(), stdout);
+                return 0;
+            });
+            return true;
+        },
+        "one of " + JoinedLanguageCodes(", "));
+
+    app.Options().Add(
+        "list-characters", {"[CODE]"},
+        "print the characters, their conditions and colours as JSON (texts in English or CODE) and exit",
+        [&](auto& v) {
+            auto language = v[0].empty() ? std::optional<Language>(Language::eng) : LanguageFromCode(v[0]);
+            if (!language) return false;
+            app.RunInsteadOfPlaying([language] {
+                std::string error;
+                auto json = CharacterListJson(*language, error);
+                if (!json) {
+                    std::fputs(("stackora: the character catalogue can't be read: " + error + "\n").c_str(), stderr);
+                    return 1;
+                }
+                std::fputs((*json + "\n").c_str(), stdout);
                 return 0;
             });
             return true;

@@ -295,6 +295,8 @@ void PlayState::GoNextGameState() {
         manager->ChangeState(States::PLAY_STATE);
     }
     if (PlayState* next = PlayState::GetInstance(); next && next != this) next->RunGame();
+    // Where the lose screen and the challenge result will announce new characters.
+    GameData::GetInstance().CheckNewCharacterUnlocked();
 }
 
 }  // namespace stackora

@@ -30,10 +30,14 @@ Language WKStringManager::LanguageFor(SystemLanguage language, const std::string
 
 void WKStringManager::SelectLanguage() {
     const Platform& platform = Engine::Current().GetPlatform();
-    current = LanguageFor(platform.GetSystemLanguage(), platform.PreciseLocale());
-    curLangDict = &StringTable::Get().Of(current);
+    UseLanguage(LanguageFor(platform.GetSystemLanguage(), platform.PreciseLocale()));
     // Chinese and Japanese share characters but not their forms: the fonts follow the texts.
     Engine::Current().Fonts().SetLanguage(StringTable::Code(current));
+}
+
+void WKStringManager::UseLanguage(Language language) {
+    current = language;
+    curLangDict = &StringTable::Get().Of(current);
 }
 
 std::string WKStringManager::GetString(const std::string& stringId) const {

@@ -15,6 +15,8 @@ public:
     // Chooses the language from the platform's (the engine's) language and locale, and
     // has the engine's fonts take that language's faces.
     void SelectLanguage();
+    // Texts from now on come from this language (fonts are not touched).
+    void UseLanguage(Language language);
     // The text of a key: " " for the empty key, "[KEY]" for a key the language lacks.
     std::string GetString(const std::string& stringId) const;
     Language CurrentLanguage() const { return current; }

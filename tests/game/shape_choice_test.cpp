@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/gameplay/Shapes.h"
 #include "game_fixture.h"
 
 using namespace stackora;
@@ -80,8 +81,10 @@ TEST_F(ShapeChoiceTest, ASavedCharacterTheCatalogueLacksGivesTheOrdinaryShapes) 
         int id;
         bool paid;
     };
-    // The catalogue has free characters 0 (none) and 1, and one bought character, 0.
-    for (const Case& c : std::vector<Case>{{5, false}, {2, false}, {-5, false}, {1, true}, {-1, true}}) {
+    // Just past the end of each list, and below its start.
+    const Shapes& catalogue = *Shapes::GetInstantce();
+    int free = static_cast<int>(catalogue.specialShapes.size()), paid = static_cast<int>(catalogue.specialShapesPaid.size());
+    for (const Case& c : std::vector<Case>{{free, false}, {-5, false}, {paid, true}, {-1, true}}) {
         GameData::GetInstance().data.currentSpecialFigureId = c.id;
         GameData::GetInstance().data.paidCharacter = c.paid;
         Play().shapesToNextSpecialShape = 1;
