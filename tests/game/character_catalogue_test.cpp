@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -46,6 +47,8 @@ std::vector<Character> AllCharacters() {
     }
     return all;
 }
+
+void PrintTo(const Character& c, std::ostream* out) { *out << c.templateName; }
 
 std::string NameOf(const ::testing::TestParamInfo<Character>& info) {
     return (info.param.paid ? "Paid" : "Free") + std::to_string(info.param.number);

@@ -37,7 +37,7 @@ def froggy():
     return Figure(body(w, h, top, bottom=14), ("#A9E56F", "#66BF45"),
                   [Ellipse(100, 26, 72, 20, "#C8F29A")]
                   + eyes("big", 100, h + 10, 45, 20, look=(0.05, -0.05)) + mouth("smile", 100, 58, 70)
-                  + cheeks(100, 60, 68, 11, "#FF9E9E", 0.5), button="#86D45A")
+                  + cheeks(100, 60, 68, 11, "#FFA3A3", 0.9), button="#86D45A")
 
 
 def piggy():
@@ -204,10 +204,13 @@ def whale():
 
 def crab():
     w, h = 190, 88
-    claw = [(0, h), (2, h + 26), (12, h + 42), (26, h + 46), (30, h + 32), (42, h + 42), (54, h + 28), (58, h)]
-    top = claw + [(w - x, y) for (x, y) in reversed(claw)]
-    return Figure(body(w, h, top, bottom=14), ("#FF9383", "#EC5C50"),
-                  [Ellipse(24, h + 12, 10, 7, "#FFB3A6"), Ellipse(w - 24, h + 12, 10, 7, "#FFB3A6")]
+    claw = [(0, h), (0, h + 22), (6, h + 40), (18, h + 50), (26, h + 28), (36, h + 44), (48, h + 38), (54, h + 20),
+            (56, h)]
+    right = [(w - x, y) for (x, y) in reversed(claw)]
+    paint = lambda pts: Shape(pts + [(pts[-1][0], h - 8), (pts[0][0], h - 8)], ("#FF7A6B", "#E5483E"), radius=5)
+    return Figure(body(w, h, claw + right, bottom=14), ("#FF9383", "#EC5C50"),
+                  [paint(claw), paint(right), Ellipse(14, h + 22, 5, 8, "#FFB3A6", angle=-20),
+                   Ellipse(w - 14, h + 22, 5, 8, "#FFB3A6", angle=20)]
                   + eyes("round", 95, 58, 26, 12) + mouth("open", 95, 34, 24)
                   + cheeks(95, 36, 52, 9, "#FFD0C0", 0.6)
                   + [Ellipse(x, 12, 9, 5, "#D9473F") for x in (30, 52, 138, 160)], button="#F7796A")
@@ -359,7 +362,6 @@ def bunny():
                   + eyes("big", 75, 72, 26, 11, ink="#5A3D52")
                   + [Shape([(69, 54), (81, 54), (75, 47)], "#FF8FAF", radius=2)] + mouth("cat", 75, 44, 20,
                                                                                         ink="#5A3D52")
-                  + [Shape([(70, 39), (80, 39), (80, 30), (70, 30)], WHITE, radius=2, stroke="#E4D6E0", width=1.5)]
                   + cheeks(75, 54, 46, 10), edge="#E0D2DC", button="#F5C6D6", special="#E9A7BE")
 
 
@@ -373,7 +375,8 @@ def dino():
                    plate(118, (132, h + 26), 146)]
                   + [Ellipse(88, 30, 64, 22, "#C9F2D8")]
                   + [Ellipse(x, y, 6, 5, "#6FD39C") for (x, y) in ((30, 84), (150, 90), (140, 64))]
-                  + eyes("round", 88, 76, 28, 11) + mouth("open", 88, 52, 30) + cheeks(88, 56, 52, 9),
+                  + eyes("round", 88, 76, 28, 11) + mouth("open", 88, 52, 30)
+                  + cheeks(88, 56, 52, 9, "#FFA3B5", 0.9),
                   button="#6ACF9A")
 
 
