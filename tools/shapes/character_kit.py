@@ -34,10 +34,10 @@ def rounded_box(w, h, top=0, bottom=8, n=4):
     return dedupe(pts)
 
 
-def body(w, h, top_profile, bottom=8, right=(), n=4):
-    """Outline of a body w wide whose top is `top_profile` (points from left to right,
-    from (0, y) to (w, y)); `right` adds points up the right side and is mirrored on
-    the left. The bottom corners are rounded by `bottom`."""
+def body(w, top_profile, bottom=8, right=(), n=4):
+    """Outline of a body w wide whose top is `top_profile` (points from left to right);
+    `right` adds points up the right side and is mirrored on the left. The bottom
+    corners are rounded by `bottom`."""
     pts = arc(bottom, bottom, bottom, 180, 270, n) + arc(w - bottom, bottom, bottom, 270, 360, n)
     pts += list(right)
     pts += list(reversed(top_profile))
@@ -45,12 +45,12 @@ def body(w, h, top_profile, bottom=8, right=(), n=4):
     return dedupe(pts)
 
 
-def mirror(half, w):
-    """A left-to-right profile from its left half (ending at or before the middle)."""
-    right = [(w - x, y) for (x, y) in reversed(half)]
-    if right and half and math.isclose(right[0][0], half[-1][0]):
-        right = right[1:]
-    return list(half) + right
+def round_ears(w, h, x0, x1, height):
+    """A top edge at h with a round ear over [x0, x1] and its mirror image; also the
+    two ears' points, for painting them."""
+    left = bump(x0, x1, h - 6, height)
+    right = bump(w - x1, w - x0, h - 6, height)
+    return [(0, h - 4)] + left + [(x1 + 2, h), (w - x1 - 2, h)] + right + [(w, h - 4)], left, right
 
 
 def bump(x0, x1, base, height, n=6):

@@ -3,8 +3,8 @@
 friendly figure on a stackable body: a flat bottom, a top a square can rest on, and
 an outline with no deep notches. Units, y up, origin at the bottom-left of the body.
 """
-from character_kit import (BLUSH, INK, WHITE, Ellipse, Figure, Line, Shape, arc, body, bump, cheeks, eyes, mirror,
-                           mouth, rounded_box, scaled, spikes)
+from character_kit import (BLUSH, INK, WHITE, Ellipse, Figure, Line, Shape, arc, body, bump, cheeks, eyes, mouth,
+                            round_ears, rounded_box, scaled, spikes)
 
 
 def sunny():
@@ -23,7 +23,7 @@ def kitty():
         for dy in (-5, 6):
             whiskers.append(Line((80 + s * 46, 50 + dy * 0.4), (80 + s * 66, 50 + dy * 1.4), color="#6B76A6",
                                  width=2.6))
-    return Figure(body(w, h, top, bottom=10), ("#C9D1EC", "#98A4D2"),
+    return Figure(body(w, top, bottom=10), ("#C9D1EC", "#98A4D2"),
                   [Shape(inner(-1), "#FFB3C4", radius=4), Shape(inner(1), "#FFB3C4", radius=4)]
                   + [Ellipse(80, 38, 46, 30, "#E6EAF8")]
                   + eyes("round", 80, 76, 26, 11.5) + whiskers
@@ -34,7 +34,7 @@ def kitty():
 def froggy():
     w, h = 200, 96
     top = [(0, h)] + bump(22, 88, h, 38) + bump(112, 178, h, 38) + [(w, h)]
-    return Figure(body(w, h, top, bottom=14), ("#A9E56F", "#66BF45"),
+    return Figure(body(w, top, bottom=14), ("#A9E56F", "#66BF45"),
                   [Ellipse(100, 26, 72, 20, "#C8F29A")]
                   + eyes("big", 100, h + 10, 45, 20, look=(0.05, -0.05)) + mouth("smile", 100, 58, 70)
                   + cheeks(100, 60, 68, 11, "#FFA3A3", 0.9), button="#86D45A")
@@ -44,7 +44,7 @@ def piggy():
     w, h = 176, 128
     top = [(0, h), (8, h + 34), (50, h), (126, h), (168, h + 34), (w, h)]
     ear = lambda s: [(88 + s * 80, h + 2), (88 + s * 78, h + 24), (88 + s * 50, h + 2)]
-    return Figure(body(w, h, top, bottom=14), ("#FFC7D5", "#F79AB3"),
+    return Figure(body(w, top, bottom=14), ("#FFC7D5", "#F79AB3"),
                   [Shape(ear(-1), "#F580A0", radius=3), Shape(ear(1), "#F580A0", radius=3)]
                   + eyes("dot", 88, 92, 36, 8)
                   + [Ellipse(88, 58, 32, 22, "#F77C9C"), Ellipse(78, 58, 5.5, 8, "#B8466A"),
@@ -54,8 +54,8 @@ def piggy():
 
 def bear():
     w, h = 166, 140
-    top = [(0, h - 4)] + bump(2, 58, h - 6, 38) + [(60, h), (106, h)] + bump(108, 164, h - 6, 38) + [(w, h - 4)]
-    return Figure(body(w, h - 4, top, bottom=14), ("#D9A77C", "#B07950"),
+    top, _, _ = round_ears(w, h, 2, 58, 38)
+    return Figure(body(w, top, bottom=14), ("#D9A77C", "#B07950"),
                   [Ellipse(30, h + 8, 14, 12, "#F0C9A0"), Ellipse(136, h + 8, 14, 12, "#F0C9A0")]
                   + eyes("dot", 83, 94, 32, 8.5)
                   + [Ellipse(83, 52, 38, 29, "#F2D2AE"), Ellipse(83, 64, 12, 8.5, "#5A3A2A")]
@@ -75,12 +75,10 @@ def penguin():
 
 def panda():
     w, h = 166, 138
-    ear_l = bump(4, 56, h - 6, 36)
-    ear_r = bump(110, 162, h - 6, 36)
-    top = [(0, h - 4)] + ear_l + [(58, h), (108, h)] + ear_r + [(w, h - 4)]
+    top, ear_l, ear_r = round_ears(w, h, 4, 56, 36)
     black = "#3B3B48"
     patch = lambda pts: Shape(pts + [(pts[-1][0], pts[-1][1] - 10), (pts[0][0], pts[0][1] - 10)], black, radius=6)
-    return Figure(body(w, h - 4, top, bottom=14), ("#FFFFFF", "#E3E4EA"),
+    return Figure(body(w, top, bottom=14), ("#FFFFFF", "#E3E4EA"),
                   [patch(ear_l), patch(ear_r),
                    Ellipse(52, 84, 20, 16, black, angle=-25), Ellipse(114, 84, 20, 16, black, angle=25)]
                   + eyes("round", 83, 86, 31, 8.5, ink=black)
@@ -92,7 +90,7 @@ def robot():
     w, h = 150, 140
     bolt = [(w, 52), (w + 14, 58), (w + 14, 86), (w, 92)]
     screen = rounded_box(104, 70, top=14, bottom=14)
-    return Figure(body(w, h, [(0, h), (w, h)], bottom=10, right=bolt), ("#CFDAE6", "#95A9C0"),
+    return Figure(body(w, [(0, h), (w, h)], bottom=10, right=bolt), ("#CFDAE6", "#95A9C0"),
                   [Shape([(x + 23, y + 40) for (x, y) in screen], "#2F3C4E", radius=4)]
                   + [Ellipse(x, y, 5, fill="#7E91A9") for (x, y) in ((14, 14), (136, 14), (14, 126), (136, 126))]
                   + [Ellipse(52, 84, 12, 12, "#6FF0FF"), Ellipse(98, 84, 12, 12, "#6FF0FF"),
@@ -107,7 +105,7 @@ def monster():
     top = [(0, h), (22, h), (36, h + 36), (54, h), (116, h), (134, h + 36), (148, h), (w, h)]
     horn = lambda x: Shape([(x - 14, h - 6), (x - 14, h), (x, h + 36), (x + 18, h), (x + 18, h - 6)], "#FFF0D2",
                            radius=4)
-    return Figure(body(w, h, top, bottom=14), ("#C9A6F7", "#9A6FE0"),
+    return Figure(body(w, top, bottom=14), ("#C9A6F7", "#9A6FE0"),
                   [horn(36), horn(134)]
                   + [Ellipse(30, 40, 9, 9, "#DCC6FA"), Ellipse(146, 60, 7, 7, "#DCC6FA"), Ellipse(140, 28, 5, 5, "#DCC6FA")]
                   + [Ellipse(85, 88, 30, 30, WHITE), Ellipse(88, 85, 15, 15, "#3A2D5C"), Ellipse(93, 91, 5, fill=WHITE)]
@@ -120,7 +118,7 @@ def owl():
     ring = "#F1FFFC"
     chevrons = [Line((75 + s * 16, y + 8), (75, y), via=(75 + s * 8, y + 2), color="#5FBFB2", width=3.5)
                 for y in (24, 40) for s in (-1, 1)]
-    return Figure(body(w, h, top, bottom=14), ("#7FD9CC", "#3FAE9F"),
+    return Figure(body(w, top, bottom=14), ("#7FD9CC", "#3FAE9F"),
                   [Ellipse(75, 34, 44, 30, "#B8EEE6")] + chevrons
                   + [Ellipse(46, 102, 29, 29, ring), Ellipse(104, 102, 29, 29, ring)]
                   + [Ellipse(46, 100, 14, fill=INK), Ellipse(104, 100, 14, fill=INK),
@@ -135,7 +133,7 @@ def fox():
     tip = lambda s: Shape([(80 + s * 74.6, h + 36), (80 + s * 68, h + 54), (80 + s * 57.4, h + 36)], "#6B3E2E",
                           radius=3)
     white = [(10, 10), (150, 10), (152, 58), (112, 70), (80, 46), (48, 70), (8, 58)]
-    return Figure(body(w, h, top, bottom=12), ("#FFAE62", "#F27A33"),
+    return Figure(body(w, top, bottom=12), ("#FFAE62", "#F27A33"),
                   [tip(-1), tip(1), Shape(white, "#FFF6EC", radius=14)]
                   + eyes("dot", 80, 84, 30, 8.5)
                   + [Ellipse(80, 50, 10, 7, INK)] + mouth("cat", 80, 38, 22)
@@ -157,7 +155,7 @@ def pudding():
 def toast():
     w, h = 150, 112
     top = [(0, h)] + bump(0, 75, h, 34, 8)[1:-1] + [(75, h)] + bump(75, 150, h, 34, 8)[1:-1] + [(w, h)]
-    outline = body(w, h, top, bottom=10)
+    outline = body(w, top, bottom=10)
     return Figure(outline, ("#E8A863", "#C98141"),
                   [Shape(scaled(outline, 0.84, 0.83, 75, 70), ("#FFEBC2", "#FDD99A"), radius=8)]
                   + [Shape([(92, 108), (118, 112), (114, 132), (88, 128)], "#FFE066", radius=6)]
@@ -168,7 +166,7 @@ def toast():
 def hedgehog():
     w, h = 176, 100
     top = spikes(0, w, h, 36, 7, tips=[26, 34, 38, 40, 38, 34, 26])
-    return Figure(body(w, h, top, bottom=14), ("#9C7354", "#72513A"),
+    return Figure(body(w, top, bottom=14), ("#9C7354", "#72513A"),
                   [Ellipse(88, 44, 68, 40, ("#F8E2C4", "#EBC79C"))]
                   + eyes("dot", 88, 56, 28, 7.5)
                   + [Ellipse(88, 40, 9, 6.5, INK)] + mouth("smile", 88, 26, 20)
@@ -181,7 +179,7 @@ def sheep():
         bump(128, w, h - 8, 22) + [(w, h - 8)]
     right = arc(w, 40, 14, -90, 90, 5, ry=20) + arc(w, 82, 14, -90, 90, 5, ry=20)
     face_c = "#5F5A66"
-    return Figure(body(w, h - 8, top, bottom=12, right=right), ("#FFFFFF", "#EDE9E2"),
+    return Figure(body(w, top, bottom=12, right=right), ("#FFFFFF", "#EDE9E2"),
                   [Ellipse(42, 74, 18, 9, face_c, angle=20), Ellipse(128, 74, 18, 9, face_c, angle=-20),
                    Ellipse(85, 62, 38, 42, face_c)]
                   + eyes("round", 85, 72, 15, 8.5)
@@ -208,7 +206,7 @@ def crab():
             (56, h)]
     right = [(w - x, y) for (x, y) in reversed(claw)]
     paint = lambda pts: Shape(pts + [(pts[-1][0], h - 8), (pts[0][0], h - 8)], ("#FF7A6B", "#E5483E"), radius=5)
-    return Figure(body(w, h, claw + right, bottom=14), ("#FF9383", "#EC5C50"),
+    return Figure(body(w, claw + right, bottom=14), ("#FF9383", "#EC5C50"),
                   [paint(claw), paint(right), Ellipse(14, h + 22, 5, 8, "#FFB3A6", angle=-20),
                    Ellipse(w - 14, h + 22, 5, 8, "#FFB3A6", angle=20)]
                   + eyes("round", 95, 58, 26, 12) + mouth("open", 95, 34, 24)
@@ -262,9 +260,10 @@ def mushroom():
 def mouse():
     w, h = 152, 112
     ear = lambda x0: bump(x0, x0 + 70, h - 14, 60, 8)
-    top = [(0, h - 14)] + [(x, y) for (x, y) in ear(-14) if x >= 0][0:] + [(60, h), (92, h)] + \
-        [(x, y) for (x, y) in ear(96) if x <= w] + [(w, h - 14)]
-    return Figure(body(w, h - 14, top, bottom=14), ("#D3D6E0", "#A9AEBF"),
+    # The ears stand out past the sides; the outline keeps to the body's width.
+    top = [(0, h - 14)] + [p for p in ear(-14) if p[0] >= 0] + [(60, h), (92, h)] + \
+        [p for p in ear(96) if p[0] <= w] + [(w, h - 14)]
+    return Figure(body(w, top, bottom=14), ("#D3D6E0", "#A9AEBF"),
                   [Ellipse(20, h + 16, 22, 24, "#FFC0CF"), Ellipse(132, h + 16, 22, 24, "#FFC0CF")]
                   + eyes("big", 76, 66, 24, 11)
                   + [Ellipse(76, 44, 8, 6, "#FF8FA8")] + mouth("cat", 76, 34, 20)
@@ -279,7 +278,7 @@ def lion():
         bump(114, w, h - 26, 22, 5)[1:]
     right = [(w, 10)] + arc(w, 44, 12, -80, 80, 4, ry=26)[1:-1] + [(w, 78)] + arc(w, 100, 10, -80, 80, 4, ry=18)[1:-1]
     face = rounded_box(112, 98, top=40, bottom=36)
-    return Figure(body(w, h - 26, top, bottom=14, right=right), ("#F2A24A", "#D9772A"),
+    return Figure(body(w, top, bottom=14, right=right), ("#F2A24A", "#D9772A"),
                   [Shape([(x + 30, y + 14) for (x, y) in face], ("#FFD98A", "#FBC565"), radius=8)]
                   + [Ellipse(46, 104, 10, 9, "#FBC565"), Ellipse(126, 104, 10, 9, "#FBC565")]
                   + eyes("dot", 86, 78, 22, 7.5)
@@ -295,7 +294,7 @@ def cow():
     horn = lambda s: Shape([(84 + s * 70, h - 4), (84 + s * 80, h + 24), (84 + s * 62, h + 30), (84 + s * 48, h),
                             (84 + s * 48, h - 4)], "#FFF4D9", radius=4)
     spot = "#8A5A44"
-    return Figure(body(w, h, top, bottom=14), ("#FFFDF8", "#EFE8DC"),
+    return Figure(body(w, top, bottom=14), ("#FFFDF8", "#EFE8DC"),
                   [horn(-1), horn(1)]
                   + [Shape([(0 + 10, 96), (40, 118), (56, 96), (34, 78), (8, 80)], spot, radius=12),
                      Shape([(128, 40), (158, 34), (160, 66), (140, 70)], spot, radius=12),
@@ -312,7 +311,7 @@ def bee():
     top = [(0, h), (14, h)] + wing(14)[1:-1] + [(68, h), (96, h)] + wing(96)[1:-1] + [(150, h), (w, h)]
     stripe = lambda y: Shape([(0, y), (w, y), (w, y + 16), (0, y + 16)], "#3A3340", radius=3)
     vein = lambda x0: Line((x0 + 27, h + 4), (x0 + 27, h + 28), color="#BFE3F5", width=3)
-    return Figure(body(w, h, top, bottom=14), ("#FFE36B", "#FFC62E"),
+    return Figure(body(w, top, bottom=14), ("#FFE36B", "#FFC62E"),
                   [Shape(wing(14) + [(68, h - 4), (14, h - 4)], "#E9F8FF", radius=6),
                    Shape(wing(96) + [(150, h - 4), (96, h - 4)], "#E9F8FF", radius=6), vein(14), vein(96),
                    stripe(16), stripe(44)]
@@ -322,13 +321,11 @@ def bee():
 
 def tiger():
     w, h = 166, 134
-    ear_l = bump(8, 52, h - 6, 28)
-    ear_r = bump(114, 158, h - 6, 28)
-    top = [(0, h - 4)] + ear_l + [(54, h), (112, h)] + ear_r + [(w, h - 4)]
+    top, _, _ = round_ears(w, h, 8, 52, 28)
     stripe = "#4A3328"
     side = lambda s, y, l: Shape([(83 + s * 83, y), (83 + s * 83, y + 12), (83 + s * (83 - l), y + 6)], stripe,
                                  radius=3)
-    return Figure(body(w, h - 4, top, bottom=14), ("#FFB054", "#F58A2C"),
+    return Figure(body(w, top, bottom=14), ("#FFB054", "#F58A2C"),
                   [Ellipse(30, h + 4, 10, 9, "#FFE0C0"), Ellipse(136, h + 4, 10, 9, "#FFE0C0")]
                   + [side(s, y, l) for s in (-1, 1) for (y, l) in ((82, 30), (56, 26), (30, 22))]
                   + [Shape([(70, h - 2), (96, h - 2), (83, h - 26)], stripe, radius=3)]
@@ -341,7 +338,7 @@ def tiger():
 def koala():
     w, h = 150, 112
     ear = [(w, h - 34)] + arc(w - 6, h + 2, 36, -80, 183, 10)
-    return Figure(body(w, h, [], bottom=14, right=ear), ("#C5CAD6", "#9298AC"),
+    return Figure(body(w, [], bottom=14, right=ear), ("#C5CAD6", "#9298AC"),
                   [Ellipse(w - 2, h + 4, 20, 20, "#F4E6F0"), Ellipse(2, h + 4, 20, 20, "#F4E6F0")]
                   + eyes("dot", 75, 80, 32, 7.5)
                   + [Shape([(x + 59, y + 34) for (x, y) in rounded_box(32, 40, top=14, bottom=15)], "#4A4556",
@@ -357,7 +354,7 @@ def bunny():
     top = [(0, h)] + ear(20) + ear(96) + [(w, h)]
     inner = lambda x0: Shape([(x0 + 8, h + 4), (x0 + 5, h + 42), (x0 + 12, h + 54), (x0 + 20, h + 54),
                               (x0 + 25, h + 44), (x0 + 26, h + 4)], "#FFB8CA", radius=6)
-    return Figure(body(w, h, top, bottom=14), ("#FFFFFF", "#F1E9EF"),
+    return Figure(body(w, top, bottom=14), ("#FFFFFF", "#F1E9EF"),
                   [inner(20), inner(96)]
                   + eyes("big", 75, 72, 26, 11, ink="#5A3D52")
                   + [Shape([(69, 54), (81, 54), (75, 47)], "#FF8FAF", radius=2)] + mouth("cat", 75, 44, 20,
@@ -370,7 +367,7 @@ def dino():
     plates = [(0, h), (30, h)] + [(44, h + 26), (58, h)] + [(72, h + 32), (88, h)] + [(102, h + 32), (118, h)] + \
         [(132, h + 26), (146, h), (w, h)]
     plate = lambda a, tip, b: Shape([(a, h - 4), (a, h), tip, (b, h), (b, h - 4)], "#FFB35C", radius=4)
-    return Figure(body(w, h, plates, bottom=14), ("#8EE0B0", "#4DBD85"),
+    return Figure(body(w, plates, bottom=14), ("#8EE0B0", "#4DBD85"),
                   [plate(30, (44, h + 26), 58), plate(58, (72, h + 32), 88), plate(88, (102, h + 32), 118),
                    plate(118, (132, h + 26), 146)]
                   + [Ellipse(88, 30, 64, 22, "#C9F2D8")]
@@ -387,7 +384,7 @@ def king():
     gold = ("#FFE27A", "#F5B72E")
     band = [(18, h - 14), (142, h - 14)] + [(142, h), (130, h + 40), (108, h + 14), (80, h + 46), (52, h + 14),
                                             (30, h + 40), (18, h)]
-    return Figure(body(w, h, crown, bottom=14), ("#B6A4F2", "#8068D6"),
+    return Figure(body(w, crown, bottom=14), ("#B6A4F2", "#8068D6"),
                   [Shape(band, gold, radius=4),
                    Ellipse(80, h + 4, 8, 8, "#FF5A7A"), Ellipse(44, h + 2, 6, 6, "#5AD2FF"),
                    Ellipse(116, h + 2, 6, 6, "#5AD2FF"),
@@ -406,7 +403,7 @@ def unicorn():
     top = [(0, h), (12, tip), (42, h), (60, h), (78, tip), (96, h), (114, h), (w - 12, tip), (w, h)]
     mane = [(0, 30), (0, h), (40, h), (62, h - 2), (54, h - 16), (36, h - 22), (24, h - 40), (26, h - 64),
             (16, h - 80), (8, h - 94)]
-    return Figure(body(w, h, top, bottom=14), ("#FFFFFF", "#F3EDFA"),
+    return Figure(body(w, top, bottom=14), ("#FFFFFF", "#F3EDFA"),
                   [Shape(mane, ("#FF9ED8", "#A98BFF"), radius=10),
                    Shape([(120, h - 2), (w - 12, h + 24), (144, h - 2)], "#FFC2E2", radius=3),
                    Shape([(60, h - 2), (78, tip), (96, h - 2)], ("#FFF3A6", "#FFC94A"), radius=3),
@@ -422,7 +419,7 @@ def dragon():
     top = [(0, h), (16, h), (28, h + 34), (48, h), (120, h), (140, h + 34), (152, h), (w, h)]
     wing = [(w, 40), (w + 22, 60), (w + 20, 94), (w + 6, 84), (w, 96)]
     belly = [(44, 8), (124, 8), (116, 58), (52, 58)]
-    return Figure(body(w, h, top, bottom=14, right=wing), ("#72E0C8", "#2FB39A"),
+    return Figure(body(w, top, bottom=14, right=wing), ("#72E0C8", "#2FB39A"),
                   [Shape(belly, ("#FFF0B8", "#FFD97A"), radius=16)]
                   + [Line((56, y), (112, y), color="#F2C35E", width=3) for y in (24, 40)]
                   + [Shape([(22, h - 2), (28, h + 34), (48, h - 2)], "#FFE9A8", radius=3),
@@ -464,7 +461,7 @@ def pirate():
     scarf = [(0, h - 44), (w, h - 44), (w, h - 12), (136, h + 6), (78, h + 14), (20, h + 6), (0, h - 12)]
     dots = [Ellipse(x, y, 5, fill=WHITE) for (x, y) in ((30, 118), (62, 130), (96, 130), (128, 118), (46, 102),
                                                         (112, 102))]
-    return Figure(body(w, h - 12, top, bottom=14), ("#FFD8B5", "#F2B98C"),
+    return Figure(body(w, top, bottom=14), ("#FFD8B5", "#F2B98C"),
                   [Shape(scarf, ("#FF5A5A", "#D9363E"), radius=8)] + dots
                   + [Line((30, 102), (118, 62), color=INK, width=4)]
                   + [Ellipse(52, 74, 14, 12, INK)]
@@ -481,7 +478,7 @@ def viking():
     horn = lambda s: Shape([(78 + s * 78, h), (78 + s * 82, h + 22), (78 + s * 94, h + 50), (78 + s * 70, h + 32),
                             (78 + s * 54, h + 16), (78 + s * 60, h + 2)], "#FFF4DA", radius=4)
     beard = [(14, 8), (142, 8), (142, 56), (118, 62), (96, 50), (60, 50), (38, 62), (14, 56)]
-    return Figure(body(w, h, top, bottom=14), ("#FFD8B5", "#F2B98C"),
+    return Figure(body(w, top, bottom=14), ("#FFD8B5", "#F2B98C"),
                   [horn(-1), horn(1), Shape(helmet, ("#C5CEDA", "#8E9BB0"), radius=6),
                    Ellipse(40, h - 12, 4, fill="#E8EEF5"), Ellipse(78, h - 10, 4, fill="#E8EEF5"),
                    Ellipse(116, h - 12, 4, fill="#E8EEF5"),
@@ -496,7 +493,7 @@ def vampire():
     collar = [(w, 24), (w + 16, 70), (w, 60)]
     hair = [(0, h - 28), (0, h), (50, h), (75, h - 18), (100, h), (w, h), (w, h - 28), (116, h - 20), (75, h - 34),
             (34, h - 20)]
-    return Figure(body(w, h, [(0, h), (w, h)], bottom=14, right=collar), ("#E4DDF4", "#C4B8E6"),
+    return Figure(body(w, [(0, h), (w, h)], bottom=14, right=collar), ("#E4DDF4", "#C4B8E6"),
                   [Shape(hair, "#3A2F4E", radius=6),
                    Shape([(0, 6), (w, 6), (w + 16, 70), (110, 40), (75, 20), (40, 40), (-16, 70)], "#B1263A",
                          radius=6)]
@@ -527,7 +524,7 @@ def yeti():
         bump(81, 122, h - 2, 14, 4)[1:] + bump(122, w, h - 16, 16, 4)[1:]
     right = [(w, 14)] + arc(w, 46, 8, -80, 80, 3, ry=22)[1:-1] + [(w, 70)] + arc(w, 96, 8, -80, 80, 3, ry=20)[1:-1]
     face = rounded_box(104, 78, top=34, bottom=30)
-    return Figure(body(w, h - 16, top, bottom=14, right=right), ("#FFFFFF", "#DDEBF7"),
+    return Figure(body(w, top, bottom=14, right=right), ("#FFFFFF", "#DDEBF7"),
                   [Shape([(x + 29, y + 26) for (x, y) in face], ("#8FC4F2", "#6AA9E6"), radius=6)]
                   + eyes("round", 81, 82, 20, 10, ink="#24406A")
                   + mouth("grin", 81, 56, 40, ink="#24406A") + cheeks(81, 60, 40, 7, "#FFB0C8", 0.7),
@@ -538,7 +535,7 @@ def alien():
     w, h = 156, 124
     right = [(w, 60), (w + 22, 96), (w, 92)]
     top = arc(34, h - 34, 34, 180, 90, 5) + arc(w - 34, h - 34, 34, 90, 0, 5)
-    return Figure(body(w, h, top, bottom=14, right=right),
+    return Figure(body(w, top, bottom=14, right=right),
                   ("#B9F27A", "#7DD13F"),
                   [Ellipse(52, 78, 22, 28, INK, angle=30), Ellipse(104, 78, 22, 28, INK, angle=-30),
                    Ellipse(58, 86, 7, 9, WHITE, angle=30), Ellipse(98, 86, 7, 9, WHITE, angle=-30)]
@@ -549,7 +546,7 @@ def alien():
 def devil():
     w, h = 160, 128
     top = [(0, h), (10, h), (18, h + 34), (44, h), (116, h), (142, h + 34), (150, h), (w, h)]
-    return Figure(body(w, h, top, bottom=14), ("#FF7C6E", "#E0403E"),
+    return Figure(body(w, top, bottom=14), ("#FF7C6E", "#E0403E"),
                   [Shape([(12, h - 2), (18, h + 34), (44, h - 2)], "#FFE08A", radius=3),
                    Shape([(116, h - 2), (142, h + 34), (148, h - 2)], "#FFE08A", radius=3),
                    Line((38, 100), (66, 90), color="#8A1E24", width=5), Line((122, 100), (94, 90), color="#8A1E24",
@@ -565,7 +562,7 @@ def chef():
         bump(96, 146, h + 24, 30, 4)[1:] + [(142, h)]
     top = [(0, h), (8, h)] + hat[1:] + [(w, h)]
     toque = [(8, h - 16), (142, h - 16), (142, h)] + list(reversed(hat[1:-1])) + [(8, h)]
-    return Figure(body(w, h, top, bottom=14), ("#FFD8B5", "#F2B98C"),
+    return Figure(body(w, top, bottom=14), ("#FFD8B5", "#F2B98C"),
                   [Shape(toque, ("#FFFFFF", "#E9EDF2"), radius=6, stroke="#D6DCE4", width=2),
                    Line((14, h - 8), (136, h - 8), color="#D6DCE4", width=3)]
                   + eyes("happy", 75, 64, 24, 8)
