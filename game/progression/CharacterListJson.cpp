@@ -23,9 +23,10 @@ const nlohmann::json* ComponentOf(const nlohmann::json& description, const std::
     return nullptr;
 }
 
-Json ValueOr(const nlohmann::json* object, const char* key) {
-    if (!object || !object->contains(key)) return nullptr;
-    return Json::parse((*object)[key].dump());
+// A field of a component as written, or null.
+Json FieldOf(const nlohmann::json* component, const char* key) {
+    if (!component || !component->contains(key)) return nullptr;
+    return Json((*component)[key]);
 }
 
 Json ConditionOf(int number, bool paid) {
@@ -73,8 +74,8 @@ std::optional<std::string> CharacterListJson(Language language, std::string& err
             character["description"] = DescriptionOf(number, paid);
             character["template"] = entry.is_string() ? Json(entry.get<std::string>()) : Json("inline");
             character["picture"] = Shapes::FirstPictureOf(*description);
-            character["specialColor"] = ValueOr(controller, "specialColor");
-            character["buttonColor"] = ValueOr(controller, "buttonColor");
+            character["specialColor"] = FieldOf(controller, "specialColor");
+            character["buttonColor"] = FieldOf(controller, "buttonColor");
             characters.push_back(std::move(character));
         }
     }

@@ -167,6 +167,8 @@ DEBRIS = {
     "debris_square": (rect(22, 22), 4, 0.05),
     "debris_shard": ([(0, 0), (34, 6), (12, 20)], 3, 0.05),
 }
+
+
 def shape_prefab(name, points, mass, *, special=False, special_color="#FFFFFF", button_color="#FFFFFF",
                  frozen_rotation=False):
     w, h = size_of(points)
