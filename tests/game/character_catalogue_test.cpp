@@ -178,6 +178,22 @@ TEST_P(CharacterTest, StandsOnThePedestalAndCarriesASquare) {
 
 INSTANTIATE_TEST_SUITE_P(EveryCharacter, CharacterTest, ::testing::ValuesIn(AllCharacters()), NameOf);
 
+class RandomCharacterTest : public GameTest {
+protected:
+    void SetUp() override { StartGame(); }
+};
+
+// What a special challenge plays with: characters of both kinds, never "no character".
+TEST_F(RandomCharacterTest, DrawsFreeAndPaidCharactersButNeverNone) {
+    const Shapes& catalogue = *Shapes::GetInstantce();
+    std::set<std::string> drawn;
+    for (int i = 0; i < 400; ++i) drawn.insert(catalogue.GetRandomSpecialShape().Name());
+    EXPECT_EQ(drawn.count(catalogue.noneIcon.Name()), 0u);
+    EXPECT_EQ(drawn.count("shapes/character_1"), 1u);
+    EXPECT_EQ(drawn.count("shapes/character_paid_0"), 1u);
+    EXPECT_GE(drawn.size(), 36u) << "nearly all of the 41 in 400 draws";
+}
+
 TEST(CharacterCatalogue, HoldsTheTwentyNineFreeCharactersAndAtLeastTwelvePaidOnes) {
     std::vector<Character> all = AllCharacters();
     auto paid = std::count_if(all.begin(), all.end(), [](const Character& c) { return c.paid; });

@@ -109,7 +109,8 @@ TEST_F(ShapeChoiceTest, ASavedCharacterTheCatalogueLacksGivesTheOrdinaryShapes) 
     };
     // Just past the end of each list, and below its start.
     const Shapes& catalogue = *Shapes::GetInstantce();
-    int free = static_cast<int>(catalogue.specialShapes.size()), paid = static_cast<int>(catalogue.specialShapesPaid.size());
+    int free = static_cast<int>(catalogue.specialShapes.size());
+    int paid = static_cast<int>(catalogue.specialShapesPaid.size());
     for (const Case& c : std::vector<Case>{{free, false}, {-5, false}, {paid, true}, {-1, true}}) {
         GameData::GetInstance().data.currentSpecialFigureId = c.id;
         GameData::GetInstance().data.paidCharacter = c.paid;
