@@ -12,6 +12,7 @@
 #include "game/frame/StateDump.h"
 #include "game/progression/ChallengeCatalogueJson.h"
 #include "game/progression/DailyChallengePicks.h"
+#include "game/progression/CharacterListJson.h"
 #include "game/progression/GameData.h"
 #include "game/progression/SaveDump.h"
 #include "game/text_sound/StringTableJson.h"
@@ -139,6 +140,26 @@ int RunStackora(int argc, char** argv) {
                       "N from 0 to " + std::to_string(NORMAL_CHALLENGE_COUNT - 1) + ", and no other challenge option");
     app.Options().Add("daily", {"K"}, "play today's daily challenge K at once", challengeOption(true, 3),
                       "K from 0 to 2, and no other challenge option");
+
+    app.Options().Add(
+        "list-characters", {"[CODE]"},
+        "print the characters, their conditions and colours as JSON (texts in English or CODE) and exit",
+        [&](auto& v) {
+            auto language = v[0].empty() ? std::optional<Language>(Language::eng) : LanguageFromCode(v[0]);
+            if (!language) return false;
+            app.RunInsteadOfPlaying([language] {
+                std::string error;
+                auto json = CharacterListJson(*language, error);
+                if (!json) {
+                    std::fputs(("stackora: the character catalogue can't be read: " + error + "\n").c_str(), stderr);
+                    return 1;
+                }
+                std::fputs((*json + "\n").c_str(), stdout);
+                return 0;
+            });
+            return true;
+        },
+        "one of " + JoinedLanguageCodes(", "));
 
     auto start = [&](Engine& engine) {
         SceneObject* scene = engine.GetResources().Instantiate("prefabs/startup");

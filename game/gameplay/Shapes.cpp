@@ -6,7 +6,6 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Resources.h"
 
-#include <functional>
 #include <nlohmann/json.hpp>
 #include "game/progression/GameData.h"
 
@@ -26,7 +25,7 @@ const PrefabRef& Shapes::GetRandomSpecialShape() const {
     Random& rng = Random::Global();
     bool pickFree = rng.Value() < 0.5f;
     bool hasFree = specialShapes.size() > 1, hasPaid = !specialShapesPaid.empty();
-    // A catalogue missing one of the lists falls back on the other.
+    // A damaged catalogue missing one of the lists falls back on the other.
     if ((pickFree && hasFree) || (!hasPaid && hasFree))
         return specialShapes[rng.Range(1, static_cast<int>(specialShapes.size()) - 1)];
     if (hasPaid) return specialShapesPaid[rng.Range(0, static_cast<int>(specialShapesPaid.size()) - 1)];
@@ -58,7 +57,6 @@ bool Shapes::IsCharacterSelected() const {
 std::string Shapes::GetIconSpriteOfShape(int number, bool paid) const {
     const PrefabRef* ref = &noneIcon;
     if ((number != 0 || paid) && Has(number, paid)) ref = &ListOf(paid)[number];
-    // The first picture named in the template.
     std::string error;
     std::shared_ptr<const nlohmann::json> named;
     const nlohmann::json* description = ref->Description();
@@ -66,15 +64,17 @@ std::string Shapes::GetIconSpriteOfShape(int number, bool paid) const {
         named = Engine::Current().GetResources().LoadPrefab(ref->Name(), error);
         description = named.get();
     }
-    std::function<std::string(const nlohmann::json&)> find = [&](const nlohmann::json& o) -> std::string {
-        if (!o.is_object()) return "";
-        if (auto s = o.find("sprite"); s != o.end() && s->contains("picture")) return (*s)["picture"].get<std::string>();
-        if (auto c = o.find("children"); c != o.end())
-            for (const auto& child : *c)
-                if (auto found = find(child); !found.empty()) return found;
-        return "";
-    };
-    return description ? find(*description) : "";
+    return description ? FirstPictureOf(*description) : "";
+}
+
+std::string Shapes::FirstPictureOf(const nlohmann::json& description) {
+    if (!description.is_object()) return "";
+    if (auto s = description.find("sprite"); s != description.end() && s->is_object())
+        if (auto p = s->find("picture"); p != s->end() && p->is_string()) return p->get<std::string>();
+    if (auto c = description.find("children"); c != description.end() && c->is_array())
+        for (const auto& child : *c)
+            if (auto found = FirstPictureOf(child); !found.empty()) return found;
+    return "";
 }
 
 }  // namespace stackora

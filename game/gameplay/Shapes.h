@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/resources/PrefabRef.h"
 #include "engine/scene/Component.h"
 
@@ -14,6 +16,9 @@ namespace stackora {
 
 class Shapes : public Component {
 public:
+    // The prefab that carries the catalogue (the start-up scene nests it).
+    static constexpr const char* CATALOGUE_PREFAB = "shapes/characters";
+
     static Shapes* GetInstantce();
     void Awake() override;
     void OnDestroy() override;
@@ -27,8 +32,11 @@ public:
     // older or damaged save) counts as none, so play keeps to the ordinary shapes; it is
     // logged once per id.
     bool IsCharacterSelected() const;
-    // The picture of a character's template, for buttons and icons.
+    // The picture of a character's template, for buttons and icons: the "no character"
+    // icon for free character 0 and for a number the catalogue doesn't have.
     std::string GetIconSpriteOfShape(int number, bool paid) const;
+    // The first picture named in a template's description ("" for none).
+    static std::string FirstPictureOf(const nlohmann::json& description);
 
     std::vector<PrefabRef> specialShapes;
     std::vector<PrefabRef> specialShapesPaid;

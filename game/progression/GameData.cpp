@@ -16,6 +16,7 @@
 #include "game/menus/GameAnalytics.h"
 #include "game/progression/AchievementsManager.h"
 #include "game/progression/CharacterChallengeBase.h"
+#include "game/progression/CharacterConditionTable.h"
 #include "game/progression/DailyChallengePicks.h"
 #include "game/progression/GameDataKeys.h"
 #include "game/progression/LegacySaveFile.h"
@@ -28,7 +29,6 @@ namespace keys = game_data_keys;
 
 namespace {
 std::unique_ptr<GameData> g_instance;
-constexpr int CHARACTER_CONDITIONS = 30;
 }  // namespace
 
 GameData& GameData::GetInstance() {
@@ -38,10 +38,7 @@ GameData& GameData::GetInstance() {
 
 void GameData::ResetInstance() { g_instance.reset(); }
 
-GameData::GameData() : upgrades(MakeUpgradeSequence()) {
-    // Conditions of free characters 1 to 29 (index 0 is character 0, unlocked from the start).
-    characterChallenges.resize(CHARACTER_CONDITIONS);
-}
+GameData::GameData() : upgrades(MakeUpgradeSequence()), characterChallenges(MakeCharacterChallenges()) {}
 
 GameData::~GameData() = default;
 

@@ -3,11 +3,13 @@
 // loaded once at start-up and written whole by Save at the game's save points.
 
 #include <array>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "game/frame/States.h"
 #include "game/progression/ChallengeBase.h"
 #include "game/progression/CharacterChallengeAction.h"
 #include "game/progression/GameInfo.h"
@@ -80,9 +82,19 @@ public:
     int GetCharactersUnlocked() const { return static_cast<int>(data.unlockedFigures.size()); }
     int GetPaidCharactersUnlocked() const { return static_cast<int>(data.unlockedFiguresPaid.size()); }
     bool IsCharacterUnlocked(int id, bool paid) const;
+    // Selects an unlocked character and saves; a locked or unknown one is refused with a
+    // log line and the selection stays.
     void SetCurrentCharacter(int id, bool paid);
     void UnlockNewCharacter(int id, bool paid);
+    // Unlocks every free character whose condition is met and announces the first
+    // waiting one (see AnnounceNextCharacter). True when one is announced.
     bool CheckNewCharacterUnlocked();
+    // Characters are bought for CHARACTER_PRICE coins each: a paid one of the catalogue
+    // that is not bought yet, with coins enough.
+    bool CanBuyCharacter(int id) const;
+    // Takes the price, unlocks the paid character, selects it and saves; false, with
+    // nothing changed, when CanBuyCharacter says no.
+    bool BuyCharacter(int id);
     void ReportCharacterChallengeAction(CharacterChallengeAction action, int value);
     std::string GetCharacterChallengeDesctiption(int n) const;
     std::string GetCharacterChallengeProgress(int n) const;
@@ -123,6 +135,7 @@ public:
 
     void ResetAll();
 
+    static constexpr int CHARACTER_PRICE = 100;
     // Prices of the upgrades in the order they are bought.
     static constexpr std::array<int32_t, 24> UPGRADE_PRICES = {15,  20,  30,  50,  70,  90,  110, 130,
                                                                150, 170, 190, 210, 230, 250, 280, 310,
@@ -138,6 +151,8 @@ public:
     std::vector<std::shared_ptr<IUpgrade>> upgrades;
     bool challengePlayed = false;
     std::vector<std::unique_ptr<CharacterChallengeBase>> characterChallenges;
+    // The screen that announces a new character (tests point it at a stand-in).
+    std::string characterUnlockStatePath = States::CHARACTER_UNLOCK_STATE;
 
 private:
     void LoadFromPreferences(const PreferenceEntries& prefs);
@@ -145,6 +160,16 @@ private:
     bool LoadLegacyFile();
     void ApplyLegacyMembers(const LegacyGameInfo& legacy);
     void GenerateNewDailyChallenges();
+    // Pushes the unlock screen for the next character in charactersToAnnounce; that
+    // screen calls CheckNewCharacterUnlocked when it closes, which brings the next. A
+    // screen that can't be made leaves a log line and the next character follows at once.
+    bool AnnounceNextCharacter();
+    // Whether a character of that kind is in the shape catalogue (any id when the
+    // scene has no catalogue).
+    static bool InCatalogue(int id, bool paid);
+
+    // Newly unlocked characters not yet shown, oldest first.
+    std::deque<int> charactersToAnnounce;
 
     // A legacy file is there but could not be read: it is tried again at the next start.
     bool legacyImportFailed_ = false;

@@ -1,5 +1,5 @@
-// GameData: challenges, daily challenges, characters, upgrades, boosters, visits and
-// the daily-reward chain.
+// GameData: challenges, daily challenges, upgrades, boosters, visits and the
+// daily-reward chain.
 
 #include <algorithm>
 #include <chrono>
@@ -116,52 +116,6 @@ std::string GameData::To2DigitsString(int value) {
     if (value < 0) return "00";
     if (value > 9) return std::to_string(value);
     return "0" + std::to_string(value);
-}
-
-bool GameData::IsCharacterUnlocked(int id, bool paid) const {
-    return Contains(paid ? data.unlockedFiguresPaid : data.unlockedFigures, id);
-}
-
-void GameData::SetCurrentCharacter(int id, bool paid) {
-    data.currentSpecialFigureId = id;
-    data.paidCharacter = paid;
-    Save();
-}
-
-void GameData::UnlockNewCharacter(int id, bool paid) {
-    auto& list = paid ? data.unlockedFiguresPaid : data.unlockedFigures;
-    if (Contains(list, id)) return;
-    list.push_back(id);
-    StatisticsManager::GetInstance().Report(paid ? StatisticsEvents::UNLOCK_CHARACTER_PAID
-                                                 : StatisticsEvents::UNLOCK_CHARACTER,
-                                            id);
-    Save();
-}
-
-bool GameData::CheckNewCharacterUnlocked() {
-    for (int id = 1; id < static_cast<int>(characterChallenges.size()); ++id) {
-        CharacterChallengeBase* condition = characterChallenges[id].get();
-        if (condition && condition->IsCompleted() && !IsCharacterUnlocked(id, false)) {
-            UnlockNewCharacter(id, false);
-            return true;
-        }
-    }
-    return false;
-}
-
-void GameData::ReportCharacterChallengeAction(CharacterChallengeAction action, int value) {
-    for (auto& condition : characterChallenges)
-        if (condition && !condition->IsCompleted()) condition->ReportAction(action, value);
-}
-
-std::string GameData::GetCharacterChallengeDesctiption(int n) const {
-    if (n >= 30 || n < 1 || !characterChallenges[n]) return "coming soon";
-    return characterChallenges[n]->GetDescription();
-}
-
-std::string GameData::GetCharacterChallengeProgress(int n) const {
-    if (n >= 30 || n < 1 || !characterChallenges[n]) return "coming soon";
-    return characterChallenges[n]->GetProgressString();
 }
 
 int GameData::GetNextUpgradePrice() const {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 
+#include "game/gameplay/Shapes.h"
 #include "game_fixture.h"
 
 using namespace stackora;
@@ -56,23 +58,48 @@ TEST_F(ShapeChoiceTest, TheFirstTwentyShapesForZeroAndThreeGoals) {
                                                      "good", "bad", "balk", "bad"}));
 }
 
-TEST_F(ShapeChoiceTest, ASelectedCharacterReplacesOneOfShapesTwoToFiveThenEverySixthToEighth) {
-    GameData::GetInstance().data.currentSpecialFigureId = 1;
-    std::vector<int> characterAt;
-    Play().shapesToNextSpecialShape = 3;  // as a run draws it: 2 to 5
-    for (int made = 1; made <= 40; ++made) {
-        SceneObject* shape = Play().SpawnNewShape();
-        ASSERT_NE(shape, nullptr);
-        if (shape->Name() == "character_1") characterAt.push_back(made);
-        engine->GetScene().Destroy(shape);
+// A run with a character selected in the saved record: the character is one of shapes
+// 2 to 5 (counting the shapes a run makes from 1), then every 6th to 8th shape.
+TEST_F(ShapeChoiceTest, TheSelectedCharacterIsOneOfShapesTwoToFiveThenEverySixthToEighth) {
+    struct Case {
+        int id;
+        bool paid;
+        std::string name;
+    };
+    std::set<int> firstPlaces;
+    for (const Case& c : std::vector<Case>{{5, false, "character_5"}, {29, false, "character_29"},
+                                           {3, true, "character_paid_3"}}) {
+        for (uint64_t seed = 1; seed <= 6; ++seed) {
+            engine.reset();
+            StartGame(seed, [&] {
+                GameData& data = GameData::GetInstance();
+                data.data.needShowTutorial = false;
+                data.UnlockNewCharacter(c.id, c.paid);
+                data.SetCurrentCharacter(c.id, c.paid);  // saves: start-up loads it
+            });
+            PlayState& play = *PlayState::GetInstance();
+            // The run has made its first two shapes: the one in the hand and the preview.
+            std::vector<std::string> made = {play.spawnedShape->Object().Name(), play.nextShape->Object().Name()};
+            while (made.size() < 40) {
+                SceneObject* shape = play.SpawnNewShape();
+                ASSERT_NE(shape, nullptr);
+                made.push_back(shape->Name());
+                engine->GetScene().Destroy(shape);
+            }
+            std::vector<int> at;
+            for (size_t i = 0; i < made.size(); ++i)
+                if (made[i] == c.name) at.push_back(static_cast<int>(i) + 1);
+            ASSERT_GE(at.size(), 4u) << c.name;
+            EXPECT_GE(at[0], 2) << c.name;
+            EXPECT_LE(at[0], 5) << c.name;
+            firstPlaces.insert(at[0]);
+            for (size_t i = 1; i < at.size(); ++i) {
+                EXPECT_GE(at[i] - at[i - 1], 6) << c.name;
+                EXPECT_LE(at[i] - at[i - 1], 8) << c.name;
+            }
+        }
     }
-    ASSERT_GE(characterAt.size(), 4u);
-    EXPECT_EQ(characterAt[0], 3);
-    for (size_t i = 1; i < characterAt.size(); ++i) {
-        int gap = characterAt[i] - characterAt[i - 1];
-        EXPECT_GE(gap, 6);
-        EXPECT_LE(gap, 8);
-    }
+    EXPECT_GE(firstPlaces.size(), 3u) << "the first place is drawn anew each run";
 }
 
 TEST_F(ShapeChoiceTest, ASavedCharacterTheCatalogueLacksGivesTheOrdinaryShapes) {
@@ -80,8 +107,11 @@ TEST_F(ShapeChoiceTest, ASavedCharacterTheCatalogueLacksGivesTheOrdinaryShapes) 
         int id;
         bool paid;
     };
-    // The catalogue has free characters 0 (none) and 1, and one bought character, 0.
-    for (const Case& c : std::vector<Case>{{5, false}, {2, false}, {-5, false}, {1, true}, {-1, true}}) {
+    // Just past the end of each list, and below its start.
+    const Shapes& catalogue = *Shapes::GetInstantce();
+    int free = static_cast<int>(catalogue.specialShapes.size());
+    int paid = static_cast<int>(catalogue.specialShapesPaid.size());
+    for (const Case& c : std::vector<Case>{{free, false}, {-5, false}, {paid, true}, {-1, true}}) {
         GameData::GetInstance().data.currentSpecialFigureId = c.id;
         GameData::GetInstance().data.paidCharacter = c.paid;
         Play().shapesToNextSpecialShape = 1;

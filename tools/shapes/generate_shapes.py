@@ -5,12 +5,15 @@
 A maintainer's tool: run it after changing an outline and commit what it writes.
 Outlines are in game units with y up; pictures are drawn at their size in units with
 rounded corners, a soft top-to-bottom shade and a thin darker edge, white so the play
-state's colour tint gives each shape its colour. Characters carry their own colours.
+state's colour tint gives each shape its colour. Characters (characters.py) carry
+their own colours and faces, and their catalogue is written too.
 """
 import json
 import math
 import os
 import re
+
+import characters
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SPRITES = os.path.join(ROOT, "assets", "sprites", "shapes")
@@ -110,36 +113,6 @@ def plain_picture(name, points, radius):
     write_svg(name, body, w, h)
 
 
-def face(w, h, cx, cy, scale=1.0, eye="#2B2B3A"):
-    """Two eyes and a smile centred at (cx, cy) in picture coordinates."""
-    ex, ey, er = 16 * scale, 8 * scale, 8 * scale
-    return (
-        f'  <circle cx="{cx - ex:.1f}" cy="{cy - ey:.1f}" r="{er:.1f}" fill="#FFFFFF"/>\n'
-        f'  <circle cx="{cx + ex:.1f}" cy="{cy - ey:.1f}" r="{er:.1f}" fill="#FFFFFF"/>\n'
-        f'  <circle cx="{cx - ex + 1.5 * scale:.1f}" cy="{cy - ey + 1 * scale:.1f}" r="{4.2 * scale:.1f}" fill="{eye}"/>\n'
-        f'  <circle cx="{cx + ex + 1.5 * scale:.1f}" cy="{cy - ey + 1 * scale:.1f}" r="{4.2 * scale:.1f}" fill="{eye}"/>\n'
-        f'  <path d="M{cx - 12 * scale:.1f},{cy + 8 * scale:.1f} Q{cx:.1f},{cy + 20 * scale:.1f} {cx + 12 * scale:.1f},{cy + 8 * scale:.1f}" '
-        f'fill="none" stroke="{eye}" stroke-width="{4 * scale:.1f}" stroke-linecap="round"/>\n'
-    )
-
-
-def character_picture(name, points, radius, top, bottom, cheek):
-    w, h = size_of(points)
-    d = rounded_path(centred(points), radius, w, h)
-    body = (
-        '  <defs><linearGradient id="body" x1="0%" y1="0%" x2="0%" y2="100%">'
-        f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/>'
-        "</linearGradient></defs>\n"
-        f'  <path d="{d}" fill="url(#body)"/>\n'
-    )
-    cx, cy = w / 2, h * 0.55
-    body += face(w, h, cx, cy, scale=min(w, h) / 110)
-    s = min(w, h) / 110
-    body += f'  <ellipse cx="{cx - 30 * s:.1f}" cy="{cy + 8 * s:.1f}" rx="{7 * s:.1f}" ry="{4 * s:.1f}" fill="{cheek}" opacity="0.7"/>\n'
-    body += f'  <ellipse cx="{cx + 30 * s:.1f}" cy="{cy + 8 * s:.1f}" rx="{7 * s:.1f}" ry="{4 * s:.1f}" fill="{cheek}" opacity="0.7"/>\n'
-    write_svg(name, body, w, h)
-
-
 # name: (outline, corner radius, mass)
 C = 70   # cell of the ordinary pieces
 T = 60   # cell of the block pieces
@@ -194,11 +167,6 @@ DEBRIS = {
     "debris_square": (rect(22, 22), 4, 0.05),
     "debris_shard": ([(0, 0), (34, 6), (12, 20)], 3, 0.05),
 }
-# Characters: outline, radius, mass, top colour, bottom colour, cheek colour, button colour.
-CHARACTERS = {
-    "character_1": (rect(140, 140), 26, 1.0, "#FFD66B", "#F5B63E", "#F58E6E", "#F5C24E"),
-    "character_paid_1": ([(0, 0), (170, 0), (85, 150)], 16, 0.9, "#8FD8FF", "#5AB6F0", "#F59AB8", "#6CC3F5"),
-}
 
 
 def shape_prefab(name, points, mass, *, special=False, special_color="#FFFFFF", button_color="#FFFFFF",
@@ -237,6 +205,30 @@ def debris_prefab(name, points, mass):
     }
 
 
+def write_characters():
+    """Every character's picture and template, and the catalogue that lists them in
+    order (free character n is character_n, paid character n is character_paid_n)."""
+    free = ["shapes/none_icon"]
+    paid = []
+    for number, make in enumerate(characters.FREE, start=1):
+        free.append("shapes/" + write_character(f"character_{number}", make()))
+    for number, make in enumerate(characters.PAID):
+        paid.append("shapes/" + write_character(f"character_paid_{number}", make()))
+    catalogue = {"name": "Shapes", "components": [{
+        "type": "Shapes", "specialShapes": free, "specialShapesPaid": paid, "noneIcon": "shapes/none_icon"}]}
+    with open(os.path.join(PREFABS, "characters.json"), "w") as f:
+        f.write(json.dumps(catalogue, indent=2) + "\n")
+    return free, paid
+
+
+def write_character(name, figure):
+    w, h = figure.size()
+    write_svg(name, figure.picture(), w, h)
+    write_prefab(name, shape_prefab(name, figure.outline, figure.mass, special=True, special_color=figure.special,
+                                    button_color=figure.button))
+    return name
+
+
 def write_prefab(name, data):
     os.makedirs(PREFABS, exist_ok=True)
     text = json.dumps(data, indent=2)
@@ -254,13 +246,11 @@ def main():
     for name, (points, radius, mass) in DEBRIS.items():
         plain_picture(name, points, radius)
         write_prefab(name, debris_prefab(name, points, mass))
-    for name, (points, radius, mass, top, bottom, cheek, button) in CHARACTERS.items():
-        character_picture(name, points, radius, top, bottom, cheek)
-        write_prefab(name, shape_prefab(name, points, mass, special=True, special_color=bottom, button_color=button))
+    free, paid = write_characters()
     lists = {
         "goodShapes": list(GOOD), "badShapes": list(BAD), "balkShapes": list(BALK),
         "dangerShapes": list(DANGER), "trailerShapes": list(TETROMINO), "bonusBalks": list(BONUS),
-        "particles": list(DEBRIS), "characters": list(CHARACTERS),
+        "particles": list(DEBRIS), "specialShapes": free, "specialShapesPaid": paid,
     }
     print(json.dumps(lists, indent=1))
 
