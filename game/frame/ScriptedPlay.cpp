@@ -7,6 +7,7 @@
 #include "engine/services/DesktopRewardedVideo.h"
 #include "engine/services/RewardedVideoStandIn.h"
 #include "engine/services/Services.h"
+#include "game/frame/TapToContinueState.h"
 #include "game/frame/WKConstants.h"
 #include "game/frame/WKStateManager.h"
 #include "game/gameplay/ContinueForAdsState.h"
@@ -15,6 +16,7 @@
 #include "game/gameplay/ShapeController.h"
 #include "game/gui/WKFlatRoundButton.h"
 #include "game/menus/MainMenuState.h"
+#include "game/scene/ForcedBuyFirstUpgradeState.h"
 
 namespace stackora {
 
@@ -61,6 +63,18 @@ bool ScriptedPlay::TapThroughEndOfRun() {
     return true;
 }
 
+bool ScriptedPlay::TapThroughFirstPurchase() {
+    WKStateManager* manager = WKStateManager::GetInstance();
+    WKGameState* top = manager ? manager->GetTopState() : nullptr;
+    auto* forced = dynamic_cast<ForcedBuyFirstUpgradeState*>(top);
+    if (!forced && !dynamic_cast<TapToContinueState*>(top)) return false;
+    if (tapped_ == top || top->liveTime < END_SCREEN_SECONDS) return true;
+    tapped_ = top;
+    // The forced screen's only way on is its button; after the show any tap continues.
+    Tap(forced && forced->buttonUpgrade ? forced->buttonUpgrade->GetTransform().GetPosition().XY() : Vec2{0, 0});
+    return true;
+}
+
 bool ScriptedPlay::WantsMoreDrops() const { return autoplay || dropsDone < static_cast<int>(drops.size()); }
 
 bool ScriptedPlay::TapToPlayOnMainMenu() {
@@ -84,7 +98,7 @@ void ScriptedPlay::Update(float) {
     PlayState* play = PlayState::GetInstance();
     switch (step_) {
         case Step::WaitForShape: {
-            if (autoplay && TapThroughEndOfRun()) return;
+            if (autoplay && (TapThroughEndOfRun() || TapThroughFirstPurchase())) return;
             if (!play || play->state != GamePlayState::waitInput || !play->spawnedShape || play->currentShape) return;
             if (!WantsMoreDrops()) return;
             bool scripted = dropsDone < static_cast<int>(drops.size());

@@ -4,7 +4,8 @@
 // release), --autoplay keeps stacking by aiming at the top of the tower and taps
 // through the end of each run: it declines the second chance (or, with
 // acceptSecondChance, watches the video to its end and closes it) and leaves the lose
-// screen for the next run. Each run is started as a player starts it, by a tap
+// screen for the next run. Offered the forced first purchase, it buys, watches the
+// show and taps to continue. Each run is started as a player starts it, by a tap
 // on the play area of the main menu. A touch that a screen over the play state kept (the
 // tutorial in its first seconds) is tried again.
 
@@ -37,6 +38,9 @@ private:
     // The autoplay's taps on the second-chance and lose screens and on the video's
     // stand-in; true while one of them is showing (no shape is dropped then).
     bool TapThroughEndOfRun();
+    // The autoplay's taps on the forced first purchase's button and, after the show, on
+    // the tap-to-continue screen; true while one of them is showing.
+    bool TapThroughFirstPurchase();
 
     bool WantsMoreDrops() const;
     // Taps the middle of the main menu when it is on top and waits for a tap; true while
@@ -45,7 +49,7 @@ private:
 
     Step step_ = Step::WaitForShape;
     float offset_ = 0;
-    Ref<WKGameState> tapped_;  // the end-of-run screen already tapped
+    Ref<WKGameState> tapped_;  // the screen already tapped
     bool pickedUp_ = false;
     bool menuTapDown_ = false;
 };

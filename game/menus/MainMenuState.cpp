@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/app/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -29,6 +30,7 @@
 #include "game/progression/AchievementsManager.h"
 #include "game/progression/DailyChallengePicks.h"
 #include "game/progression/GameData.h"
+#include "game/scene/ForcedBuyFirstUpgradeState.h"
 #include "game/text_sound/Sounds.h"
 #include "game/text_sound/WKSoundManager.h"
 
@@ -56,6 +58,17 @@ void KillTweensBelow(const SceneObject& object) {
         KillTweensBelow(*child);
     }
 }
+
+// The forced first purchase buys through the live menu's own upgrade touch. The hook is
+// defined (through the header above) before this in this file, so it is initialised
+// before it is filled here.
+[[maybe_unused]] const bool forcedPurchaseHooked = [] {
+    ForcedBuyFirstUpgradeState::mainMenuUpgradeTouch = [] {
+        if (MainMenuState* menu = MainMenuState::GetInstance()) menu->OnUpgradeTouch();
+        else Log::Error("forced first upgrade: no main menu is live; nothing is bought");
+    };
+    return true;
+}();
 
 }  // namespace
 

@@ -323,9 +323,29 @@ TEST_F(ChallengePlayTest, ACompletedChallengeIsRecordedPaysOnceAndEndsTheRun) {
         EXPECT_FALSE(log.Contains("challenge 2 completed"));
         Seconds(0.2f);
         EXPECT_EQ(log.Count("challenge 2 completed"), 1) << log.Joined();
+        // The first completed challenge meets character 1's condition: announced on the way back.
+        EXPECT_EQ(log.Count("new character 1 unlocked"), run == 0 ? 1 : 0) << log.Joined();
         EXPECT_EQ(Play().spawnedShape.Get(), nullptr);
     }
+    EXPECT_EQ(GameData::GetInstance().data.unlockedFigures, (std::vector<int32_t>{0, 1}));
     EXPECT_EQ(GameData::GetInstance().data.challengesCompleted, std::vector<int32_t>{2});
+}
+
+// Every challenge run started counts for the characters: the thirtieth meets character
+// 6's condition, and its end announces it.
+TEST_F(ChallengePlayTest, AStartedChallengeRunCountsAsPlayedForTheCharacters) {
+    GameData& data = GameData::GetInstance();
+    data.data.challengesPlayed = 29;
+    StartChallenge(2);
+    EXPECT_EQ(data.GetChallengesPlayed(), 30);
+    EXPECT_TRUE(data.challengePlayed);
+    EXPECT_EQ(data.GetCharacterChallengeProgress(6), "30 / 30");
+    DropAndLand();
+    LogCapture log;
+    DropAndLand(480);  // over the edge and out of view
+    ASSERT_TRUE(RunUntil([&] { return log.Contains("challenge 2 not completed"); }, 600));
+    EXPECT_EQ(log.Count("new character 6 unlocked"), 1) << log.Joined();
+    EXPECT_TRUE(data.IsCharacterUnlocked(6, false));
 }
 
 TEST_F(ChallengePlayTest, CompletingTheThirdDailyChallengeFinishesTheSet) {

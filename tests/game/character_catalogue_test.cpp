@@ -84,7 +84,7 @@ float DeepestNotch(const std::vector<Vec2>& outline) {
 class CharacterTest : public GameTest, public ::testing::WithParamInterface<Character> {
 protected:
     void SetUp() override {
-        StartGame();
+        StartRun();
         GameData::GetInstance().data.needShowTutorial = false;
     }
     // Puts a copy of `name` in the hand, drops it straight down and waits for it to rest.

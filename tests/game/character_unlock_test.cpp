@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "engine/resources/ComponentRegistry.h"
+#include "game/frame/ScreenInspection.h"
 #include "game/frame/States.h"
+#include "game/progression/Challenges.h"
 #include "game/progression/ICharacterUnlockScreen.h"
 #include "play_test_support.h"
 
@@ -34,8 +36,9 @@ using A = CharacterChallengeAction;
 
 class CharacterUnlockTest : public GameTest {
 protected:
+    // A run under way: the play state is on top, as after a tap on the menu.
     void SetUp() override {
-        StartGame();
+        StartRun();
         Data().data.needShowTutorial = false;
         TestCharacterUnlockState::shown = &shown;
     }
@@ -126,7 +129,10 @@ TEST_F(CharacterUnlockTest, ANewRoundStartsThePerfectStreakAgain) {
     EXPECT_EQ(Unlocked(), (std::vector<int32_t>{0, 3}));
 }
 
-TEST_F(CharacterUnlockTest, ALostRunAnnouncesWhatItsGameUnlocked) {
+// The lose screen records the game and announces what it met, over itself; the menu
+// that follows has nothing more to announce.
+TEST_F(CharacterUnlockTest, ALostRunAnnouncesWhatItsGameUnlockedOnTheLoseScreenOnce) {
+    Data().characterUnlockStatePath = "prefabs/states/test_character_unlock";
     UseOnlyShape(Play(), "shapes/test_slab");
     Frames(30);
     for (int i = 0; i < 3; ++i) {
@@ -137,12 +143,41 @@ TEST_F(CharacterUnlockTest, ALostRunAnnouncesWhatItsGameUnlocked) {
     // Thirty endless games: this one, the thirtieth, meets character 8's condition.
     Data().data.gamesPlayed = 29;
     LogCapture log;
-    PlayState* lost = &Play();
     Drop(400);  // past the pedestal: it falls out of view
-    ASSERT_TRUE(RunUntil([&] { return PlayState::GetInstance() && PlayState::GetInstance() != lost; }, 900));
+    // Three shapes down: a second chance is offered first, and left to run out.
+    ASSERT_TRUE(RunUntil([&] { return TopStateClassName() == "ContinueForAdsState"; }, 300));
+    ASSERT_TRUE(RunUntil([&] { return TopStateClassName() == "TestCharacterUnlockState"; }, 900));
+    EXPECT_EQ(StateClassNames(), (std::vector<std::string>{"PlayState", "LoseState", "TestCharacterUnlockState"}));
     EXPECT_EQ(Data().GamesPlayed(), 30);
+    EXPECT_EQ(shown, (std::vector<int>{8}));
+    EXPECT_EQ(log.Count("new character 8 unlocked"), 1) << log.Joined();
+
+    // The unlock screen closes and asks again; then a tap leaves the lose screen.
+    Manager().PopState();
+    EXPECT_FALSE(Data().CheckNewCharacterUnlocked());
+    PlayState* lost = &Play();
+    Frames(60);
+    Down({0, -300});
+    Frame();
+    Up({0, -300});
+    ASSERT_TRUE(RunUntil([&] { return PlayState::GetInstance() != lost && TopStateClassName() == "MainMenuState"; }, 300));
+    Frames(30);
+    EXPECT_EQ(shown, (std::vector<int>{8})) << "announced once";
     EXPECT_EQ(log.Count("new character 8 unlocked"), 1) << log.Joined();
     EXPECT_EQ(UnlockedAfterRestart(), (std::vector<int32_t>{0, 8}));
+}
+
+// Character 20 asks for as many completed challenges as the catalogue has normal ones.
+TEST_F(CharacterUnlockTest, CharacterTwentyWaitsForAsManyChallengesAsTheCatalogueHas) {
+    const int normal = static_cast<int>(Challenges().all.size());
+    ASSERT_EQ(normal, 84);
+    for (int n = 0; n < normal - 1; ++n) Data().CompleteChallenge(n, false, ChallengeType::normal);
+    Data().CheckNewCharacterUnlocked();
+    EXPECT_FALSE(Data().IsCharacterUnlocked(20, false));
+    EXPECT_EQ(Data().GetCharacterChallengeProgress(20), "83 / 84");
+    Data().CompleteChallenge(normal - 1, false, ChallengeType::normal);
+    Data().CheckNewCharacterUnlocked();
+    EXPECT_TRUE(Data().IsCharacterUnlocked(20, false));
 }
 
 TEST_F(CharacterUnlockTest, DescriptionsAndProgressOutsideTheListAreComingSoon) {

@@ -49,7 +49,8 @@ protected:
 
     // The saved record of a player with a finished game who took `taken` rewards of the
     // chain and last visited the day before `when`: a start at `when` shows day taken + 1.
-    void StartWithRewardDue(int taken, Clock::TimePoint when) {
+    // With `upgrades` bought (the water, unless told otherwise) no first purchase is forced.
+    void StartWithRewardDue(int taken, Clock::TimePoint when, int upgrades = 1) {
         Clock::SetFixed(when);
         StartGame(1, [&] {
             PreferenceEntries prefs(engine->Prefs());
@@ -57,6 +58,7 @@ protected:
             prefs.SetBool(keys::NEED_SHOW_TUTORIAL, false);
             prefs.SetInt(keys::GAMES_PLAYED, 1);
             prefs.SetInt(keys::COINS, COINS_BEFORE);
+            prefs.SetInt(keys::UPGRADES_PURCHASED, upgrades);
             prefs.SetInt(keys::DAILY_REWARDS, taken);
             prefs.SetInt(keys::VISIT_DAYS_IN_A_ROW, taken);
             prefs.SetDateArray(keys::VISIT_DATES, {DotNetDateTime::FromUtcToLocal(when - std::chrono::hours(24))});
@@ -163,6 +165,21 @@ TEST_F(DailyRewardTest, TheButtonAndTheBackKeyCloseItOnceAfterTheFirstMoment) {
         EXPECT_EQ(Play().coinsText->GetText(), std::to_string(COINS_BEFORE + REWARDS[0]))
             << "the coin counter counted up to the new balance";
     }
+}
+
+// The menu's checks come first at a start: with the water affordable and nothing bought,
+// the reward opens over the forced first purchase, which waits under it.
+TEST_F(DailyRewardTest, TheRewardOpensOverTheForcedFirstPurchase) {
+    StartWithRewardDue(0, LocalTime(0, 10), 0);
+    ASSERT_NE(Screen(), nullptr);
+    EXPECT_EQ(StateClassNames(), (std::vector<std::string>{"PlayState", "MainMenuState", "ForcedBuyFirstUpgradeState",
+                                                           "DailyRewardState"}));
+    RunFor(1);
+    Press("claim");
+    RunFor(0.5f);
+    EXPECT_EQ(StateClassNames(),
+              (std::vector<std::string>{"PlayState", "MainMenuState", "ForcedBuyFirstUpgradeState"}));
+    EXPECT_EQ(GameData::GetInstance().GetCoins(), COINS_BEFORE + REWARDS[0]);
 }
 
 TEST_F(DailyRewardTest, MidnightClosesTheScreenByItself) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/input/Input.h"
 #include "engine/render/TextLabel.h"
@@ -21,13 +22,14 @@ protected:
     void SetUp() override {
         StartWith(0);
         GameData::GetInstance().data.coins = 15;
+        installed = ForcedBuyFirstUpgradeState::mainMenuUpgradeTouch;
         ForcedBuyFirstUpgradeState::mainMenuUpgradeTouch = [this] { ++menuPurchases; };
         screen = static_cast<ForcedBuyFirstUpgradeState*>(Manager().PushState(States::FORCED_BUY_FIRST_UPGRADE_STATE));
         ASSERT_NE(screen, nullptr);
         Seconds(0.5f);  // its show animations
     }
     void TearDown() override {
-        ForcedBuyFirstUpgradeState::mainMenuUpgradeTouch = nullptr;
+        ForcedBuyFirstUpgradeState::mainMenuUpgradeTouch = installed;
         UpgradeTest::TearDown();
     }
     void Tap(Vec2 at) {
@@ -41,6 +43,7 @@ protected:
 
     ForcedBuyFirstUpgradeState* screen = nullptr;
     int menuPurchases = 0;
+    std::function<void()> installed;  // the main menu's, put back afterwards
 };
 
 TEST_F(ForcedFirstUpgrade, ShowsTheFirstUpgradeWithItsHintsAtTheButton) {

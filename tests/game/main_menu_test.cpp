@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@
 #include "game/progression/DailyChallengePicks.h"
 #include "game/progression/GameDataKeys.h"
 #include "game/progression/PreferenceCodec.h"
+#include "game/scene/ForcedBuyFirstUpgradeState.h"
+#include "game/scene/NightModeSpriteChanger.h"
 #include "game_fixture.h"
 
 using namespace stackora;
@@ -41,10 +44,13 @@ struct Record {
 
 class MainMenuTest : public GameTest {
 protected:
-    void SetUp() override { StartGame(); }
+    void SetUp() override {
+        looks = NightModeLooks::runOn;
+        StartGame();
+    }
     void TearDown() override {
         MainMenuTransitions::toStarsShop = nullptr;
-        NightModeLooks::runOn = nullptr;
+        NightModeLooks::runOn = looks;
         GameTest::TearDown();
     }
 
@@ -80,6 +86,9 @@ protected:
     void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
     static bool Shown(const Component* c) { return c && c->Object().ActiveInHierarchy(); }
     static bool Shown(const SceneObject* o) { return o && o->ActiveInHierarchy(); }
+
+    // The scenery's own, put back after a test that records the objects painted.
+    std::function<void(SceneObject&)> looks;
 
     RecordingAnalytics& Analytics() { return static_cast<RecordingAnalytics&>(*engine->GetServices().analytics); }
     int Sent(const std::string& event) {
@@ -180,9 +189,10 @@ TEST_F(MainMenuTest, TheFirstAffordableUpgradeIsForcedAndHidesTheHint) {
     };
     for (const Case& c : {Case{14, false}, Case{15, true}}) {
         SCOPED_TRACE(c.coins);
-        LogCapture log;
         MainMenuState& menu = OpenMenu({c.coins, 30, 10, 0});
-        EXPECT_EQ(log.Count("can't create state prefabs/states/forcedbuyfirstupgradestate"), c.forced ? 1 : 0);
+        EXPECT_EQ(StateClassNames(),
+                  c.forced ? (std::vector<std::string>{"PlayState", "MainMenuState", "ForcedBuyFirstUpgradeState"})
+                           : (std::vector<std::string>{"PlayState", "MainMenuState"}));
         EXPECT_EQ(Shown(menu.tapToStartLabel.Get()), !c.forced);
         EXPECT_EQ(menu.upgradePrice->GetText(), "15");
         EXPECT_TRUE(Shown(menu.priceGroup.Get()));
@@ -194,6 +204,36 @@ TEST_F(MainMenuTest, TheFirstAffordableUpgradeIsForcedAndHidesTheHint) {
         }
         EXPECT_EQ(Shown(menu.upgradeMark.Get()), c.forced);
     }
+}
+
+// The forced screen's button is the menu's own purchase: the water is bought, shown in
+// the play scene, and a tap after its banner brings the menu back without the screen.
+TEST_F(MainMenuTest, TheForcedScreensButtonBuysTheWaterThroughTheMenu) {
+    MainMenuState& menu = OpenMenu({15, 30, 10, 0});
+    auto* forced = dynamic_cast<ForcedBuyFirstUpgradeState*>(Manager().GetTopState());
+    ASSERT_NE(forced, nullptr);
+    auto& haptics = static_cast<DesktopHaptics&>(engine->Haptics());
+    haptics.ClearDelivered();
+    Seconds(0.5f);  // its show animations
+    Press(forced->buttonUpgrade.Get());
+    Seconds(0.3f);
+    EXPECT_EQ(Manager().GetTopState(), &menu) << "the forced screen has closed";
+    EXPECT_EQ(haptics.Delivered(), std::vector<HapticKind>{HapticKind::Success}) << "the menu's purchase has begun";
+    EXPECT_TRUE(menu.transitionNow);
+    EXPECT_EQ(menu.upgradeNumber->GetText(), "1");
+
+    Seconds(1.1f);  // 0.6 s, then 0.45 s more
+    EXPECT_EQ(MainMenuState::GetInstance(), nullptr);
+    EXPECT_EQ(GameData::GetInstance().GetUpgradesPurchased(), 1);
+    EXPECT_EQ(GameData::GetInstance().GetCoins(), 0);
+    ASSERT_TRUE(RunUntil([] { return TopStateClassName() == "TapToContinueState"; }, 60 * 15));
+    EXPECT_NE(Play().water.Get(), nullptr) << "the water's show";
+    Tap({0, 0});
+    ASSERT_TRUE(RunUntil([] { return MainMenuState::GetInstance() != nullptr && TopStateClassName() == "MainMenuState"; },
+                         120));
+    EXPECT_EQ(StateClassNames(), (std::vector<std::string>{"PlayState", "MainMenuState"}));
+    EXPECT_NE(Play().water.Get(), nullptr) << "the water is applied to the fresh play state";
+    EXPECT_TRUE(Shown(Menu().tapToStartLabel.Get()));
 }
 
 TEST_F(MainMenuTest, WithoutTheCoinsTheUpgradeButtonLeadsToTheCoinsShopAndWithAllBoughtItDoesNothing) {
@@ -248,6 +288,13 @@ TEST_F(MainMenuTest, BuyingAnUpgradeHopsCountsTheCoinsDownSavesAndShowsItInThePl
     Seconds(0.9f);
     EXPECT_EQ(Play().coinsText->GetText(), "70") << "counted down on the play state";
     EXPECT_TRUE(RunUntil([] { return TopStateClassName() == "TapToContinueState"; }, 300));
+
+    // The third upgrade meets character 4's condition: the menu built after the show announces it.
+    LogCapture log;
+    Tap({0, 0});
+    ASSERT_TRUE(RunUntil([] { return MainMenuState::GetInstance() != nullptr; }, 120));
+    EXPECT_EQ(log.Count("new character 4 unlocked"), 1) << log.Joined();
+    EXPECT_TRUE(GameData::GetInstance().IsCharacterUnlocked(4, false));
 }
 
 TEST_F(MainMenuTest, TheChallengesBadgeWaitsForFivePlayedGamesAScoreAndNothingElseToDo) {
@@ -289,8 +336,8 @@ TEST_F(MainMenuTest, TheCharactersButtonShowsTheCurrentCharacter) {
     const Case cases[] = {
         {0, false, "", purple},
         {1, false, "shapes/character_1", Color{0xF5, 0xC2, 0x4E} * (1.0f / 255)},
-        {0, true, "shapes/character_paid_1", Color{0x6C, 0xC3, 0xF5} * (1.0f / 255)},
-        {7, false, "", purple},  // a saved id the catalogue lacks
+        {0, true, "shapes/character_paid_0", Color{0xE7, 0xB8, 0xF5} * (1.0f / 255)},
+        {30, false, "", purple},  // a saved id the catalogue lacks
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.icon.empty() ? "default" : c.icon);
@@ -346,6 +393,43 @@ TEST_F(MainMenuTest, TheDaySwitchRepaintsBothScreensKeepsThePlayHudHiddenAndRepo
         EXPECT_EQ(MainMenuState::GetInstance(), &menu) << "the switch is no play area";
     }
     EXPECT_EQ(Analytics().Events().size(), 2u);
+}
+
+// The bought scenery with two looks takes the new one at the switch, not only when the
+// play state is built again.
+TEST_F(MainMenuTest, TheDaySwitchGivesTheScenerysPicturesTheirNewLook) {
+    OpenMenu({0, 10, 10, 16});  // water, clouds, moon and fog among them
+    ASSERT_TRUE(GameData::GetInstance().IsNightMode());
+    Manager().ChangeState(States::PLAY_STATE);  // a play state built with the sixteen
+    Manager().PushState(States::MAIN_MENU_STATE);
+    Frames(40);
+    auto pictures = [this] {
+        std::vector<std::string> names;
+        engine->GetScene().ForEachObject([&](SceneObject& o) {
+            if (o.IsBeingDestroyed() || !o.GetComponent<NightModeSpriteChanger>()) return;
+            names.push_back(o.GetComponent<SpriteRenderer>()->GetPicture());
+        });
+        return names;
+    };
+    auto count = [](const std::vector<std::string>& names, const std::string& picture) {
+        return std::count(names.begin(), names.end(), picture);
+    };
+    std::vector<std::string> before = pictures();
+    for (const char* night : {"upgrades/water_back_night", "upgrades/water_front_night", "upgrades/moon_night",
+                              "upgrades/fog_night", "upgrades/cloud_night"})
+        EXPECT_GE(count(before, night), 1) << night;
+    for (bool night : {false, true}) {
+        SCOPED_TRACE(night ? "to night" : "to day");
+        Press(Menu().buttonNightModeChanger.Get());
+        ASSERT_EQ(GameData::GetInstance().IsNightMode(), night);
+        std::vector<std::string> after = pictures();
+        ASSERT_EQ(after.size(), before.size());
+        for (size_t i = 0; i < after.size(); ++i) {
+            const std::string& wasNight = before[i];
+            std::string day = wasNight.substr(0, wasNight.size() - std::string("_night").size());
+            EXPECT_EQ(after[i], night ? wasNight : day);
+        }
+    }
 }
 
 TEST_F(MainMenuTest, TheCoinsShopButtonStaysFortyUnitsLeftOfTheCounterWhateverItsWidth) {

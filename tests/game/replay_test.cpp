@@ -41,7 +41,9 @@ TEST_F(ReplayTest, AnAutoplayRunRepeatsExactlyWithTheSameSeed) {
 // Unattended, the bot plays run after run: it declines every second chance and leaves
 // every lose screen, or takes every second chance, watches the video and closes it.
 // From a first launch its way goes from the menu through the tutorial into the first
-// run, and from a lose screen back to the menu and into the next run.
+// run, and from a lose screen back to the menu and into the next run. The first run's
+// coins pay for the water: the menu forces that purchase, and the bot buys, watches
+// the show and taps to continue on to the menu and the next run.
 TEST_F(ReplayTest, AutoplayGoesThroughTheEndOfEachRun) {
     for (bool accept : {false, true}) {
         SCOPED_TRACE(accept ? "taking second chances" : "declining them");
@@ -62,7 +64,9 @@ TEST_F(ReplayTest, AutoplayGoesThroughTheEndOfEachRun) {
         }
         auto next = tops.begin();
         for (const char* step : {"MainMenuState", "TutorialAnimationState", "PlayState", "ContinueForAdsState",
-                                 "LoseState", "MainMenuState", "PlayState"}) {
+                                 "LoseState", "ForcedBuyFirstUpgradeState", "MainMenuState", "PlayState",
+                                 "TapToContinueState", "MainMenuState", "PlayState", "LoseState", "MainMenuState",
+                                 "PlayState"}) {
             next = std::find(next, tops.end(), step);
             ASSERT_NE(next, tops.end()) << "no " << step << " in its turn";
             ++next;
@@ -71,6 +75,7 @@ TEST_F(ReplayTest, AutoplayGoesThroughTheEndOfEachRun) {
             return std::count(analytics->Events().begin(), analytics->Events().end(), line);
         };
         EXPECT_GE(GameData::GetInstance().GamesPlayed(), 2);
+        EXPECT_EQ(GameData::GetInstance().GetUpgradesPurchased(), 1) << "the forced first purchase only";
         EXPECT_GE(count(accept ? "design Resurrect touch" : "design Close resurrection touch"), 1);
         EXPECT_EQ(count(accept ? "design Close resurrection touch" : "design Resurrect touch"), 0);
         EXPECT_FALSE(engine->GetOverlay().IsShowing());

@@ -62,7 +62,9 @@ TEST_F(SceneActors, CloudsStartSpreadOutAndWrapAroundThePastTheLeftEdge) {
             Vec3 p = clouds[i]->GetTransform().GetLocalPosition();
             EXPECT_GE(p.y, 300) << seed;
             EXPECT_LE(p.y, 3500) << seed;
-            if (i > 0) EXPECT_GE(std::abs(p.x - clouds[i - 1]->GetTransform().GetLocalPosition().x), 300) << seed;
+            if (i > 0) {
+                EXPECT_GE(std::abs(p.x - clouds[i - 1]->GetTransform().GetLocalPosition().x), 300) << seed;
+            }
         }
         TearDown();
     }

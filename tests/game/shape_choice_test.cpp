@@ -71,7 +71,7 @@ TEST_F(ShapeChoiceTest, TheSelectedCharacterIsOneOfShapesTwoToFiveThenEverySixth
                                            {3, true, "character_paid_3"}}) {
         for (uint64_t seed = 1; seed <= 6; ++seed) {
             engine.reset();
-            StartGame(seed, [&] {
+            StartRun(seed, [&] {
                 GameData& data = GameData::GetInstance();
                 data.data.needShowTutorial = false;
                 data.UnlockNewCharacter(c.id, c.paid);

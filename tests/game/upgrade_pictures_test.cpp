@@ -11,6 +11,7 @@
 
 #include "engine/render_support.h"
 #include "game/frame/ScriptedPlay.h"
+#include "game/gameplay/ContinueForAdsState.h"
 #include "game/scene/WaterController.h"
 #include "game/gui/WKGuiObject.h"
 #include "game/scene/ForcedBuyFirstUpgradeState.h"
@@ -109,6 +110,12 @@ TEST_F(UpgradePictures, TheZoomOutAtTheEndOfATallRunShowsTheShores) {
     ASSERT_TRUE(RunUntil([&] { return Play().TowerHeight() > 2500; }, 60 * 600));
     engine->GetScene().Find("ScriptedPlay")->SetActive(false);
     Play().Lose(true);
+    // A tall run is offered a second chance first; declined, it ends with the flag and the zoom.
+    auto* offer = dynamic_cast<ContinueForAdsState*>(Manager().GetTopState());
+    ASSERT_NE(offer, nullptr);
+    offer->OnCloseTouch();
+    Seconds(0.4f);
+    ASSERT_EQ(Manager().GetTopState(), &Play());
     Seconds(1.4f + 0.6f + 1.5f);  // the flag, then the zoom
     Picture picture(Save("zoom_out"));
     ASSERT_TRUE(picture.Loaded());

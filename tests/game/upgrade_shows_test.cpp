@@ -60,7 +60,9 @@ TEST_F(UpgradeShows, TheWaterRisesWithTenSelectionHapticsAndTheBannerComesBefore
             EXPECT_LT(t, 0.8f + FRAME / 2) << "the show begins 0.8 s after the purchase";
             continue;
         }
-        if (t < 1.5f) EXPECT_EQ(water->GetTransform().GetLocalPosition().y, -500) << t;
+        if (t < 1.5f) {
+            EXPECT_EQ(water->GetTransform().GetLocalPosition().y, -500) << t;
+        }
         if (bannerAt < 0 && BannerShows()) {
             bannerAt = t;
             waterAtBanner = water->GetTransform().GetLocalPosition().y;
@@ -160,7 +162,9 @@ TEST_F(UpgradeShows, ActorsHoldStillWhileTheyBlinkAndMoveOnAfter) {
         Vec3 held = actor->transform.GetLocalPosition();
         Seconds(2.0f);  // the blinks end at 2.1 s
         EXPECT_EQ(actor->transform.GetLocalPosition(), held) << c.name;
-        if (std::string(c.name) == "shark") EXPECT_EQ(held, Vec3(100, -680, WKConstants::SHARK_Z));
+        if (std::string(c.name) == "shark") {
+            EXPECT_EQ(held, Vec3(100, -680, WKConstants::SHARK_Z));
+        }
         Seconds(1.0f);
         EXPECT_NE(actor->transform.GetLocalPosition(), held) << c.name << " moves on";
         TearDown();
