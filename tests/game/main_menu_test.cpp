@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,7 @@ class MainMenuTest : public GameTest {
 protected:
     void SetUp() override { StartGame(); }
     void TearDown() override {
-        MainMenuTransitions::toStarsShop = nullptr;
+        MainMenuTransitions::toStarsShop = realStarsShop;
         NightModeLooks::runOn = nullptr;
         GameTest::TearDown();
     }
@@ -80,6 +81,9 @@ protected:
     void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
     static bool Shown(const Component* c) { return c && c->Object().ActiveInHierarchy(); }
     static bool Shown(const SceneObject* o) { return o && o->ActiveInHierarchy(); }
+
+    // The coins shop's own transition, put back after a test that counts the pushes instead.
+    const std::function<void()> realStarsShop = MainMenuTransitions::toStarsShop;
 
     RecordingAnalytics& Analytics() { return static_cast<RecordingAnalytics&>(*engine->GetServices().analytics); }
     int Sent(const std::string& event) {
@@ -198,12 +202,9 @@ TEST_F(MainMenuTest, TheFirstAffordableUpgradeIsForcedAndHidesTheHint) {
 
 TEST_F(MainMenuTest, WithoutTheCoinsTheUpgradeButtonLeadsToTheCoinsShopAndWithAllBoughtItDoesNothing) {
     int shops = 0;
+    MainMenuTransitions::toStarsShop = [&] { ++shops; };
     {
-        LogCapture log;
         MainMenuState& menu = OpenMenu({40, 30, 10, 3});  // the fourth costs 50
-        Press(menu.buttonUpgrade.Get());
-        EXPECT_EQ(log.Count("main menu: no MainMenuToStarsShopTransitionState yet; staying on the menu"), 1);
-        MainMenuTransitions::toStarsShop = [&] { ++shops; };
         Press(menu.buttonUpgrade.Get());
         EXPECT_EQ(shops, 1);
         EXPECT_FALSE(menu.transitionNow);
@@ -375,8 +376,6 @@ TEST_F(MainMenuTest, TheButtonsToLaterScreensSayWhatIsMissingAndTheMenuStays) {
     const Case cases[] = {
         {"buttons/challenges", "main menu: no MainMenuToChallengesTransitionState yet"},
         {"buttons/characters", "main menu: no MainMenuToCharactersTransitionState yet"},
-        {"buttons/boosters", "main menu: no MainMenuToBoostersTransitionState yet"},
-        {"stars_shop", "main menu: no MainMenuToStarsShopTransitionState yet"},
     };
     MainMenuState& menu = OpenMenu({0, 10, 10, 1});
     for (const Case& c : cases) {
