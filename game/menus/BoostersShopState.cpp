@@ -11,6 +11,7 @@
 #include "game/gui/WKGuiObject.h"
 #include "game/menus/CoinsPanel.h"
 #include "game/menus/MainMenuToStarsShopTransitionState.h"
+#include "game/menus/StarsShopButtonPlace.h"
 #include "game/progression/GameData.h"
 #include "game/text_sound/Sounds.h"
 #include "game/text_sound/WKSoundManager.h"
@@ -41,7 +42,8 @@ void BoostersShopState::Init() {
     };
     bind(backButton.Get(), &BoostersShopState::OnBackTouch);
     bind(buttonStarsShop.Get(), &BoostersShopState::OnStarsShopTouch);
-    bind(starsShopBanner.Get(), &BoostersShopState::OnStarsShopTouch);
+    // The banner is a button that clicks by itself.
+    if (WKGuiObject* banner = starsShopBanner.Get()) banner->SetHandler([] { OpenCoinsShop(); });
     Show(coins.Get(), GameData::GetInstance().GetCoins());
     bind(buyBoosterDrop.Get(), &BoostersShopState::OnDropTouch);
     bind(buyBoosterRotate.Get(), &BoostersShopState::OnRotateTouch);
@@ -59,16 +61,7 @@ void BoostersShopState::UpdateCount() {
 
 void BoostersShopState::UpdateLogic(float dt) {
     WKGameState::UpdateLogic(dt);
-    TextLabel* count = coins.Get();
-    WKGuiObject* button = buttonStarsShop.Get();
-    if (!count || !button) return;
-    // The count is right-aligned: its local x is its right edge, and it grows to the left.
-    Transform* panel = count->GetTransform().GetParent();
-    float panelX = panel ? panel->GetLocalPosition().x : 0;
-    float left = panelX + count->GetTransform().GetLocalPosition().x - count->GetPreferredWidth();
-    Transform& t = button->GetTransform();
-    Vec3 p = t.GetLocalPosition();
-    t.SetLocalPosition({left - STARS_SHOP_GAP, p.y, p.z});
+    if (coins && buttonStarsShop) PlaceLeftOfCount(buttonStarsShop->GetTransform(), *coins, STARS_SHOP_GAP);
 }
 
 void BoostersShopState::Buy(int cost, int rainbow, int drop, int rotate) {

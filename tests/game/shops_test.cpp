@@ -328,7 +328,8 @@ TEST_F(ShopsTest, TheVideoOfferShowsWhileAVideoIsReadyAndAWatchedOnePaysTwentyCo
 }
 
 // A purchase the store delivers while the boosters shop is open (one paid earlier and
-// handed over late): the shop's coin panel counts up to the new balance over 0.8 s.
+// handed over late): the shop's coin panel counts up to the new balance over 0.8 s, and
+// the coins shop button beside it makes room.
 TEST_F(ShopsTest, TheBoostersShopsCoinPanelCountsUpToAPurchaseDeliveredWhileItIsOpen) {
     StartOnMenu(100);
     Store().AnswerInitialized();
@@ -337,6 +338,11 @@ TEST_F(ShopsTest, TheBoostersShopsCoinPanelCountsUpToAPurchaseDeliveredWhileItIs
     RunFor(1);
     TextLabel& shown = *BoostersShop().coins;
     EXPECT_EQ(shown.GetText(), "70");
+    // The coins shop button keeps 40 units left of the count, however wide it grows.
+    Transform& plus = BoostersShop().buttonStarsShop->GetTransform();
+    auto gap = [&] { return shown.GetTransform().GetPosition().x - shown.GetPreferredWidth() - plus.GetPosition().x; };
+    EXPECT_NEAR(gap(), BoostersShopState::STARS_SHOP_GAP, 0.01f);
+    float twoDigits = plus.GetPosition().x;
     Store().Deliver(PACK_1, "late");
     RunFor(0.4f);
     int midway = std::stoi(shown.GetText());
@@ -344,6 +350,8 @@ TEST_F(ShopsTest, TheBoostersShopsCoinPanelCountsUpToAPurchaseDeliveredWhileItIs
     EXPECT_LT(midway, 370);
     RunFor(0.45f);
     EXPECT_EQ(shown.GetText(), "370");
+    EXPECT_NEAR(gap(), BoostersShopState::STARS_SHOP_GAP, 0.01f);
+    EXPECT_LT(plus.GetPosition().x, twoDigits);
 }
 
 }  // namespace
