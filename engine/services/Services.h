@@ -42,9 +42,8 @@ struct Services {
 
     // The desktop's backends. With config.persistentPreferences the analytics, the
     // leaderboard and the store's record are files in `dataDirectory`; without, they
-    // live in memory. Scene,
-    // overlay and queue must outlive the services; `halfHeight` is half the screen's
-    // height in virtual units (the video stand-in's layout).
+    // live in memory. Scene, overlay and queue must outlive the services; `halfHeight`
+    // is half the screen's height in virtual units (the stand-ins' layout).
     static std::unique_ptr<Services> Desktop(const EngineConfig& config, const std::string& dataDirectory,
                                              Scene& scene, Overlay& overlay, MainThreadQueue& mainThread,
                                              float halfHeight);

@@ -56,15 +56,13 @@ void CoinsShopState::Init() {
     MyPurchaseDelegate& purchases = MyPurchaseDelegate::GetInstance();
     // Read once: a store that answers later shows its prices the next time the shop opens.
     bool storeReady = purchases.IsInitialized();
-    for (size_t i = 0; i < CoinsPacks().size(); ++i) {
-        TextLabel* price = Prices()[i];
-        if (!price) continue;
-        if (storeReady) price->SetText(purchases.GetProductPrice(CoinsPacks()[i].id));
-        if (auto* fitter = price->Object().GetComponent<WKTextFitter>()) fitter->Fit();
-    }
-    if (storeReady) {
-        for (size_t i = 0; i < CoinsPacks().size(); ++i)
-            if (WKGuiObject* button = Buttons()[i]) button->SetHandler([this, i] { OnBuyTouch(static_cast<int>(i)); });
+    // Until then the packs keep the screen's price texts and can't be bought here.
+    for (int i = 0; i < static_cast<int>(CoinsPacks().size()); ++i) {
+        if (TextLabel* price = Prices()[i]) {
+            if (storeReady) price->SetText(purchases.GetProductPrice(CoinsPacks()[i].id));
+            if (auto* fitter = price->Object().GetComponent<WKTextFitter>()) fitter->Fit();
+        }
+        if (WKGuiObject* button = Buttons()[i]; button && storeReady) button->SetHandler([this, i] { OnBuyTouch(i); });
     }
     if (ads) ads->SetHandler([this] { OnAdsTouch(); });
     UpdateLogic(0);
