@@ -91,6 +91,14 @@ App::App() {
                return true;
            },
            "none or fail");
+    cl.Add("store", {"none|fail"}, "the store never starts (none) or declines every payment (fail)",
+           [this](auto& v) {
+               if (v[0] == "none") config_.store = StoreMode::NeverInitializes;
+               else if (v[0] == "fail") config_.store = StoreMode::PurchasesFail;
+               else return false;
+               return true;
+           },
+           "none or fail");
     cl.Add("verbose", {}, "log debug lines too", [](auto&) {
         Log::SetMinLevel(LogLevel::Debug);
         return true;

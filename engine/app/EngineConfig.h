@@ -26,6 +26,13 @@ enum class RewardedVideoMode {
     ShowFails,   // a video loads, but showing it fails (--ads fail)
 };
 
+// How the desktop's store behaves (--store).
+enum class StoreMode {
+    Works,             // it answers with its products, and a confirmed purchase is paid
+    NeverInitializes,  // no store on this device: initialisation fails (--store none)
+    PurchasesFail,     // it initialises, but every payment is declined (--store fail)
+};
+
 struct EngineConfig {
     VideoMode video = VideoMode::Null;
     AudioMode audio = AudioMode::Null;
@@ -39,6 +46,7 @@ struct EngineConfig {
     // analytics events.
     bool persistentPreferences = false;
     RewardedVideoMode rewardedVideo = RewardedVideoMode::Works;
+    StoreMode store = StoreMode::Works;
     // Empty: the device's preferred language.
     std::string languageOverride;
     uint64_t seed = 1;

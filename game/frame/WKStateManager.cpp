@@ -17,6 +17,7 @@
 #include "game/frame/WKConstants.h"
 #include "game/gui/WKGuiObject.h"
 #include "game/gui/WKGuiTweens.h"
+#include "game/menus/MyPurchaseDelegate.h"
 #include "game/progression/AchievementsManager.h"
 #include "game/progression/GameData.h"
 #include "game/text_sound/WKSoundManager.h"
@@ -72,6 +73,7 @@ void WKStateManager::InitCamera() {
 
 void WKStateManager::InitAPIs() {
     WKStringManager::GetInstance().SelectLanguage();
+    MyPurchaseDelegate::GetInstance().Init();
     Pool::Init();
     AchievementsManager::GetInstance().Init();
     Engine::Current().GetServices().analytics->Initialize();

@@ -27,6 +27,7 @@
 #include "game/menus/GameAnalytics.h"
 #include "game/menus/MainMenuTransitions.h"
 #include "game/menus/OptionsState.h"
+#include "game/menus/StarsShopButtonPlace.h"
 #include "game/progression/AchievementsManager.h"
 #include "game/progression/DailyChallengePicks.h"
 #include "game/progression/GameData.h"
@@ -237,14 +238,7 @@ void MainMenuState::PlaceStarsShopButton() {
     PlayState* play = PlayState::GetInstance();
     TextLabel* coins = play ? play->coinsText.Get() : nullptr;
     WKGuiObject* button = buttonStarsShop.Get();
-    if (!coins || !button) return;
-    // The counter is right-aligned: its local x is its right edge, and it grows to the left.
-    Transform* counter = coins->GetTransform().GetParent();
-    float counterX = counter ? counter->GetLocalPosition().x : 0;
-    float left = counterX + coins->GetTransform().GetLocalPosition().x - coins->GetPreferredWidth();
-    Transform& t = button->GetTransform();
-    Vec3 p = t.GetLocalPosition();
-    t.SetLocalPosition({left - STARS_SHOP_GAP, p.y, p.z});
+    if (coins && button) PlaceLeftOfCount(button->GetTransform(), *coins, STARS_SHOP_GAP);
 }
 
 }  // namespace stackora

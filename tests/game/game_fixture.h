@@ -19,6 +19,7 @@
 #include "game/frame/WKStateManager.h"
 #include "game/gameplay/PlayState.h"
 #include "game/gameplay/ShapeController.h"
+#include "game/menus/MyPurchaseDelegate.h"
 #include "game/menus/TutorialAnimationState.h"
 #include "game/progression/GameData.h"
 
@@ -39,6 +40,7 @@ protected:
     // Builds the engine and the start-up scene; `prepare` runs before the first frame.
     void StartGame(uint64_t seed = 1, const std::function<void()>& prepare = {}) {
         GameData::ResetInstance();
+        MyPurchaseDelegate::ResetInstance();
         EngineConfig config = GameConfig(seed);
         config.video = video;
         if (!dataDir.empty()) {
@@ -82,6 +84,7 @@ protected:
     void TearDown() override {
         engine.reset();
         GameData::ResetInstance();
+        MyPurchaseDelegate::ResetInstance();
     }
 
     void Frame(float dt = 1.0f / 60) { engine->RunFrame(dt, false); }

@@ -49,7 +49,7 @@ protected:
         StartGame();
     }
     void TearDown() override {
-        MainMenuTransitions::toStarsShop = nullptr;
+        MainMenuTransitions::toStarsShop = realStarsShop;
         NightModeLooks::runOn = looks;
         GameTest::TearDown();
     }
@@ -89,6 +89,8 @@ protected:
 
     // The scenery's own, put back after a test that records the objects painted.
     std::function<void(SceneObject&)> looks;
+    // The coins shop's own transition, put back after a test that counts the pushes instead.
+    const std::function<void()> realStarsShop = MainMenuTransitions::toStarsShop;
 
     RecordingAnalytics& Analytics() { return static_cast<RecordingAnalytics&>(*engine->GetServices().analytics); }
     int Sent(const std::string& event) {
@@ -238,12 +240,9 @@ TEST_F(MainMenuTest, TheForcedScreensButtonBuysTheWaterThroughTheMenu) {
 
 TEST_F(MainMenuTest, WithoutTheCoinsTheUpgradeButtonLeadsToTheCoinsShopAndWithAllBoughtItDoesNothing) {
     int shops = 0;
+    MainMenuTransitions::toStarsShop = [&] { ++shops; };
     {
-        LogCapture log;
         MainMenuState& menu = OpenMenu({40, 30, 10, 3});  // the fourth costs 50
-        Press(menu.buttonUpgrade.Get());
-        EXPECT_EQ(log.Count("main menu: no MainMenuToStarsShopTransitionState yet; staying on the menu"), 1);
-        MainMenuTransitions::toStarsShop = [&] { ++shops; };
         Press(menu.buttonUpgrade.Get());
         EXPECT_EQ(shops, 1);
         EXPECT_FALSE(menu.transitionNow);
@@ -459,8 +458,6 @@ TEST_F(MainMenuTest, TheButtonsToLaterScreensSayWhatIsMissingAndTheMenuStays) {
     const Case cases[] = {
         {"buttons/challenges", "main menu: no MainMenuToChallengesTransitionState yet"},
         {"buttons/characters", "main menu: no MainMenuToCharactersTransitionState yet"},
-        {"buttons/boosters", "main menu: no MainMenuToBoostersTransitionState yet"},
-        {"stars_shop", "main menu: no MainMenuToStarsShopTransitionState yet"},
     };
     MainMenuState& menu = OpenMenu({0, 10, 10, 1});
     for (const Case& c : cases) {

@@ -6,9 +6,10 @@
       the daily chain taken: the next start shows the daily reward of day K + 1
   tests/scripts/saved_data.py DIR --first-launch [--day|--night]
       a player who never played: the tutorial shows over the first run
-  tests/scripts/saved_data.py DIR --played [--day|--night] [--coins N]
+  tests/scripts/saved_data.py DIR --played [--day|--night] [--coins N] [--upgrades N]
       a player with five finished games and a best score of 42 who already came today
       and took today's reward: the next start shows the whole main menu, nothing over it
+      (with --upgrades 1 or more and too few coins for the next one, nothing at all)
 
 The entries are written as the game writes them (see PreferenceCodec)."""
 import argparse, base64, datetime, os, sqlite3, struct
@@ -35,6 +36,7 @@ kind.add_argument("--reward-due", type=int, choices=range(5), metavar="K")
 kind.add_argument("--first-launch", action="store_true")
 kind.add_argument("--played", action="store_true")
 parser.add_argument("--coins", type=int, default=40)
+parser.add_argument("--upgrades", type=int, default=0, choices=range(25), metavar="N")
 parser.add_argument("--night", dest="night", action="store_true", default=True)
 parser.add_argument("--day", dest="night", action="store_false")
 args = parser.parse_args()
@@ -49,6 +51,7 @@ elif args.played:
     visits = struct.pack("<B", 3) + struct.pack("<q", local_clock_value(now))
     entries.update({
         "GAMES_PLAYED": 5, "BEST_SCORE": 42, "NEED_SHOW_TUTORIAL": 0, "COINS": args.coins,
+        "UPGRADES_PURCHASED": args.upgrades,
         "DAILY_REWARDS": 1, "VISIT_DAYS_IN_A_ROW": 1,
         "VISIT_DATES": base64.b64encode(visits).decode(),
         "NEXT_DAILY_REWARD_TIME": str(calendar_date_value(now.date() + datetime.timedelta(days=1))),
