@@ -379,7 +379,8 @@ TEST_F(MainMenuTest, TheDaySwitchRepaintsTheMenuAndThePlaySceneAtOnceAndReportsT
     live([&](SceneObject& o) {
         if (o.GetComponent<NightModeSpriteChanger>()) nightPictures.push_back(o.GetComponent<SpriteRenderer>()->GetPicture());
     });
-    for (const char* picture : {"upgrades/water_back_night", "upgrades/moon_night", "upgrades/fog_night", "upgrades/cloud_night"})
+    for (const char* picture : {"upgrades/water_back_night", "upgrades/moon_night", "upgrades/fog_night", "upgrades/cloud_night",
+                                "ui/next_frame_night"})
         EXPECT_NE(std::find(nightPictures.begin(), nightPictures.end(), picture), nightPictures.end()) << picture;
     Analytics().Clear();
 
@@ -403,8 +404,7 @@ TEST_F(MainMenuTest, TheDaySwitchRepaintsTheMenuAndThePlaySceneAtOnceAndReportsT
                                                     : o.GetComponent<SpriteRenderer>()->GetColor();
             EXPECT_EQ(got.WithAlpha(1), want.WithAlpha(1)) << o.Name();
         });
-        for (const char* name : {"score", "caption", "tap_to_play", "coins_text", "score_label", "goal_line", "result_flag",
-                                 "next_frame"})
+        for (const char* name : {"score", "caption", "tap_to_play", "coins_text", "score_label", "goal_line", "result_flag"})
             EXPECT_NE(std::find(painted.begin(), painted.end(), name), painted.end()) << name;
         EXPECT_EQ(menu.bestScoreLabel->GetColor(), night ? Color::White() : WKConstants::DAY_GRAY_COLOR);
         EXPECT_EQ(play.coinsText->GetColor(), night ? Color::White() : WKConstants::DAY_GRAY_COLOR);
