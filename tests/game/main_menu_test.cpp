@@ -431,6 +431,13 @@ TEST_F(MainMenuTest, TheDaySwitchRepaintsTheMenuAndThePlaySceneAtOnceAndReportsT
         EXPECT_EQ(MainMenuState::GetInstance(), &menu) << "the switch is no play area";
     }
     EXPECT_EQ(Analytics().Events().size(), 2u);
+
+    // Back to day, and the run started next fades the HUD in with its day colours.
+    Press(menu.buttonNightModeChanger.Get());
+    TapToPlay();
+    Seconds(0.5f);
+    EXPECT_EQ(Play().scoreLabel->GetColor(), WKConstants::DAY_GRAY_COLOR);
+    EXPECT_EQ(Play().goalLine->GetColor(), WKConstants::DAY_GRAY_COLOR);
 }
 
 TEST_F(MainMenuTest, TheCoinsShopButtonStaysFortyUnitsLeftOfTheCounterWhateverItsWidth) {
