@@ -3,10 +3,11 @@
 #include "engine/scene/SceneObject.h"
 #include "game/gameplay/PlayState.h"
 #include "game/menus/MainMenuState.h"
-#include "game/menus/NightModeLooks.h"
 #include "game/menus/StatisticsEvents.h"
 #include "game/menus/StatisticsManager.h"
 #include "game/progression/GameData.h"
+#include "game/scene/NightModePainter.h"
+#include "game/scene/NightModeSpriteChanger.h"
 
 namespace stackora {
 
@@ -14,7 +15,8 @@ namespace {
 void PaintBelow(const SceneObject& object) {
     for (size_t i = 0; i < object.Children().size(); ++i) {
         SceneObject& child = *object.Children()[i];
-        if (NightModeLooks::runOn) NightModeLooks::runOn(child);
+        for (NightModePainter* painter : child.GetComponents<NightModePainter>()) painter->Run();
+        for (NightModeSpriteChanger* changer : child.GetComponents<NightModeSpriteChanger>()) changer->Run();
         PaintBelow(child);
     }
 }

@@ -43,6 +43,10 @@ public:
         config.assetDirs = AssetPaths::BuiltInDirs();
         config.assetDirs.push_back(STACKORA_TEST_ASSETS_DIR);
         engine_ = std::make_unique<Engine>(config);
+        // Built in the mode, so the templates' night-mode painters and sprite changers
+        // give every picture and text its look as on a real screen; then the gallery's
+        // clear camera takes the background.
+        GameData::GetInstance().data.nightMode = night;
         LogCapture log;
         root_ = engine_->GetResources().Instantiate("prefabs/gui_gallery");
         EXPECT_EQ(log.Joined(), "") << "the gallery and the button templates build without a complaint";
@@ -96,19 +100,6 @@ private:
         Button<WKButtonVibration>("vibration_off_down").Select(true);
         data.SetSound(true);
         data.SetVibrationEnabled(true);
-
-        if (night_) PaintForNight();
-    }
-
-    // What the night-mode painters and sprite changers do on real screens: pictures
-    // with a night variant ("ui/checkbox_night") take it, list texts turn light.
-    void PaintForNight() {
-        ForEachDescendant<SpriteRenderer>(*root_, [this](SpriteRenderer& sprite) {
-            std::string night = sprite.GetPicture() + "_night";
-            if (!engine_->Assets().Resolve("sprites/" + night + ".svg").empty()) sprite.SetPicture(night);
-        });
-        for (const char* name : {"line_plain", "line_selected"})
-            Button<WKButtonText>(name).label->SetColor({0.9f, 0.91f, 0.93f, 1});
     }
 
     bool night_;

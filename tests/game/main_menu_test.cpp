@@ -22,11 +22,11 @@
 #include "game/gui/WKButtonUpDownIcon.h"
 #include "game/menus/MainMenuState.h"
 #include "game/menus/MainMenuTransitions.h"
-#include "game/menus/NightModeLooks.h"
 #include "game/progression/DailyChallengePicks.h"
 #include "game/progression/GameDataKeys.h"
 #include "game/progression/PreferenceCodec.h"
 #include "game/scene/ForcedBuyFirstUpgradeState.h"
+#include "game/scene/NightModePainter.h"
 #include "game/scene/NightModeSpriteChanger.h"
 #include "game_fixture.h"
 
@@ -44,13 +44,9 @@ struct Record {
 
 class MainMenuTest : public GameTest {
 protected:
-    void SetUp() override {
-        looks = NightModeLooks::runOn;
-        StartGame();
-    }
+    void SetUp() override { StartGame(); }
     void TearDown() override {
         MainMenuTransitions::toStarsShop = realStarsShop;
-        NightModeLooks::runOn = looks;
         GameTest::TearDown();
     }
 
@@ -87,8 +83,6 @@ protected:
     static bool Shown(const Component* c) { return c && c->Object().ActiveInHierarchy(); }
     static bool Shown(const SceneObject* o) { return o && o->ActiveInHierarchy(); }
 
-    // The scenery's own, put back after a test that records the objects painted.
-    std::function<void(SceneObject&)> looks;
     // The coins shop's own transition, put back after a test that counts the pushes instead.
     const std::function<void()> realStarsShop = MainMenuTransitions::toStarsShop;
 
@@ -365,70 +359,85 @@ TEST_F(MainMenuTest, TheCharactersButtonShowsTheCurrentCharacter) {
     }
 }
 
-TEST_F(MainMenuTest, TheDaySwitchRepaintsBothScreensKeepsThePlayHudHiddenAndReportsTheMode) {
-    MainMenuState& menu = OpenMenu({0, 10, 10, 1});
-    std::vector<std::string> painted;
-    NightModeLooks::runOn = [&](SceneObject& o) { painted.push_back(o.Name()); };
-    Camera* background = engine->GetScene().Find("ClearCamera")->GetComponent<Camera>();
+// One touch of the switch, and by the next frame the menu, the play state behind it and
+// its bought scenery all wear the new look; the play HUD stays hidden under the menu.
+TEST_F(MainMenuTest, TheDaySwitchRepaintsTheMenuAndThePlaySceneAtOnceAndReportsTheMode) {
+    OpenMenu({0, 10, 10, 16});  // water, lighthouse stage 3, the first boat, clouds, moon and fog among them
     ASSERT_TRUE(GameData::GetInstance().IsNightMode());  // the default
-    Analytics().Clear();
-    for (bool night : {false, true}) {
-        SCOPED_TRACE(night ? "to night" : "to day");
-        painted.clear();
-        Down(menu.buttonNightModeChanger->GetTransform().GetPosition().XY());
-        Frame();
-        Up({0, 0});
-        Frame();
-        EXPECT_EQ(GameData::GetInstance().IsNightMode(), night);
-        EXPECT_EQ(background->GetBackgroundColor(), night ? WKConstants::NIGHT_COLOR : Color::White());
-        EXPECT_EQ(Analytics().Events().back(), night ? "design set night mode" : "design set day mode");
-        // Every object below each screen, not the screens' own objects.
-        for (const char* name : {"crown", "tap_to_play", "upgrade", "coins_text", "pedestal"})
-            EXPECT_NE(std::find(painted.begin(), painted.end(), name), painted.end()) << name;
-        for (const char* name : {"mainmenustate", "playstate"})
-            EXPECT_EQ(std::find(painted.begin(), painted.end(), name), painted.end()) << name;
-        EXPECT_EQ(Play().scoreLabel->GetColor().a, 0);
-        EXPECT_EQ(Play().goalLine->GetColor().a, 0);
-        EXPECT_EQ(MainMenuState::GetInstance(), &menu) << "the switch is no play area";
-    }
-    EXPECT_EQ(Analytics().Events().size(), 2u);
-}
-
-// The bought scenery with two looks takes the new one at the switch, not only when the
-// play state is built again.
-TEST_F(MainMenuTest, TheDaySwitchGivesTheScenerysPicturesTheirNewLook) {
-    OpenMenu({0, 10, 10, 16});  // water, clouds, moon and fog among them
-    ASSERT_TRUE(GameData::GetInstance().IsNightMode());
     Manager().ChangeState(States::PLAY_STATE);  // a play state built with the sixteen
     Manager().PushState(States::MAIN_MENU_STATE);
     Frames(40);
-    auto pictures = [this] {
-        std::vector<std::string> names;
+    MainMenuState& menu = Menu();
+    PlayState& play = Play();
+    Camera* background = engine->GetScene().Find("ClearCamera")->GetComponent<Camera>();
+    auto live = [this](auto visit) {
         engine->GetScene().ForEachObject([&](SceneObject& o) {
-            if (o.IsBeingDestroyed() || !o.GetComponent<NightModeSpriteChanger>()) return;
-            names.push_back(o.GetComponent<SpriteRenderer>()->GetPicture());
+            if (!o.IsBeingDestroyed()) visit(o);
         });
-        return names;
     };
-    auto count = [](const std::vector<std::string>& names, const std::string& picture) {
-        return std::count(names.begin(), names.end(), picture);
-    };
-    std::vector<std::string> before = pictures();
-    for (const char* night : {"upgrades/water_back_night", "upgrades/water_front_night", "upgrades/moon_night",
-                              "upgrades/fog_night", "upgrades/cloud_night"})
-        EXPECT_GE(count(before, night), 1) << night;
+    std::vector<std::string> nightPictures;
+    live([&](SceneObject& o) {
+        if (o.GetComponent<NightModeSpriteChanger>()) nightPictures.push_back(o.GetComponent<SpriteRenderer>()->GetPicture());
+    });
+    for (const char* picture : {"upgrades/water_back_night", "upgrades/moon_night", "upgrades/fog_night", "upgrades/cloud_night",
+                                "ui/next_frame_night"})
+        EXPECT_NE(std::find(nightPictures.begin(), nightPictures.end(), picture), nightPictures.end()) << picture;
+    Analytics().Clear();
+
     for (bool night : {false, true}) {
         SCOPED_TRACE(night ? "to night" : "to day");
-        Press(Menu().buttonNightModeChanger.Get());
+        Down(menu.buttonNightModeChanger->GetTransform().GetPosition().XY());
+        Frame();
         ASSERT_EQ(GameData::GetInstance().IsNightMode(), night);
-        std::vector<std::string> after = pictures();
-        ASSERT_EQ(after.size(), before.size());
-        for (size_t i = 0; i < after.size(); ++i) {
-            const std::string& wasNight = before[i];
-            std::string day = wasNight.substr(0, wasNight.size() - std::string("_night").size());
-            EXPECT_EQ(after[i], night ? wasNight : day);
+        EXPECT_EQ(background->GetBackgroundColor(), night ? WKConstants::NIGHT_COLOR : Color::White());
+        EXPECT_EQ(Analytics().Events().back(), night ? "design set night mode" : "design set day mode");
+
+        // Every painted text and picture of both screens has its colour for the new mode
+        // (the alpha is the animations' own: the menu's hint blinks, the HUD stays hidden).
+        std::vector<std::string> painted;
+        live([&](SceneObject& o) {
+            NightModePainter* painter = o.GetComponent<NightModePainter>();
+            if (!painter) return;
+            painted.push_back(o.Name());
+            Color want = night ? painter->nightColor : painter->dayColor;
+            Color got = o.GetComponent<TextLabel>() ? o.GetComponent<TextLabel>()->GetColor()
+                                                    : o.GetComponent<SpriteRenderer>()->GetColor();
+            EXPECT_EQ(got.WithAlpha(1), want.WithAlpha(1)) << o.Name();
+        });
+        for (const char* name : {"score", "caption", "tap_to_play", "coins_text", "score_label", "goal_line", "result_flag"})
+            EXPECT_NE(std::find(painted.begin(), painted.end(), name), painted.end()) << name;
+        EXPECT_EQ(menu.bestScoreLabel->GetColor(), night ? Color::White() : WKConstants::DAY_GRAY_COLOR);
+        EXPECT_EQ(play.coinsText->GetColor(), night ? Color::White() : WKConstants::DAY_GRAY_COLOR);
+        for (const SpriteRenderer* hud : {play.goalLine.Get(), play.resultFlag.Get(), play.nextFigureFrame.Get()})
+            EXPECT_EQ(hud->GetColor().a, 0) << hud->Object().Name();
+        EXPECT_EQ(play.scoreLabel->GetColor().a, 0);
+
+        // The scenery with two pictures, and the lighthouse and boat from the new set.
+        std::vector<std::string> pictures;
+        live([&](SceneObject& o) {
+            if (o.GetComponent<NightModeSpriteChanger>()) pictures.push_back(o.GetComponent<SpriteRenderer>()->GetPicture());
+        });
+        ASSERT_EQ(pictures.size(), nightPictures.size());
+        for (size_t i = 0; i < pictures.size(); ++i) {
+            std::string day = nightPictures[i].substr(0, nightPictures[i].size() - std::string("_night").size());
+            EXPECT_EQ(pictures[i], night ? nightPictures[i] : day);
         }
+        EXPECT_EQ(play.lighthouse->GetComponent<SpriteRenderer>()->GetPicture(),
+                  (night ? play.nightLighthouses : play.dayLightHouses)[2]);
+        EXPECT_EQ(play.boat->GetComponent<SpriteRenderer>()->GetPicture(), (night ? play.nightBoats : play.dayBoats)[0]);
+
+        Up({0, 0});
+        Frame();
+        EXPECT_EQ(MainMenuState::GetInstance(), &menu) << "the switch is no play area";
     }
+    EXPECT_EQ(Analytics().Events().size(), 2u);
+
+    // Back to day, and the run started next fades the HUD in with its day colours.
+    Press(menu.buttonNightModeChanger.Get());
+    TapToPlay();
+    Seconds(0.5f);
+    EXPECT_EQ(Play().scoreLabel->GetColor(), WKConstants::DAY_GRAY_COLOR);
+    EXPECT_EQ(Play().goalLine->GetColor(), WKConstants::DAY_GRAY_COLOR);
 }
 
 TEST_F(MainMenuTest, TheCoinsShopButtonStaysFortyUnitsLeftOfTheCounterWhateverItsWidth) {
