@@ -4,7 +4,8 @@
 // frame (PlayState.cpp), the supply of shapes (PlayStateShapes.cpp), aiming and
 // dropping (PlayStateAim.cpp), landing and the tower's measurements
 // (PlayStateLanding.cpp), goals, losing and the camera (PlayStateGoal.cpp), the
-// effects of play (PlayStateEffects.cpp) and challenge runs (PlayStateChallenge.cpp).
+// effects of play (PlayStateEffects.cpp), challenge runs (PlayStateChallenge.cpp) and
+// boosters (PlayStateBoosters.cpp).
 
 #include <memory>
 #include <vector>
@@ -47,7 +48,6 @@ public:
     void OnDestroy() override;
     void ApplyDayOrNight();
     void OnChangeNightMode();
-    void OnBoostersTouch();
     Camera* GetGameCamera() const { return gameCamera.Get(); }
 
     // The supply of shapes.
@@ -151,6 +151,18 @@ public:
     void SetRotatingFigures();
     void Rock(float value);
     void NoTimeToAim();
+
+    // Boosters (PlayStateBoosters.cpp). The button opens the boosters screen, which
+    // closes and then runs one of these; each takes one from its stock when it acts.
+    void OnBoostersTouch();
+    // The shape in hand gives way to a bonus balk (in a challenge too).
+    void RunRainbowBooster();
+    // The shape in hand goes and the next one comes; nothing without a shape in hand.
+    void RunDropBooster();
+    // The shape in hand turns a quarter turn clockwise; nothing without a shape in hand.
+    void RunRotateBooster();
+    // The shape in hand shrinks out and the hand is empty.
+    void HideFigure();
 
     // An upgrade bought from the main menu (PlayStateUpgrades.cpp).
     // The coin counter counts down by the next upgrade's price, while this state is on top.
