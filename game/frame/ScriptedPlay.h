@@ -6,7 +6,9 @@
 // acceptSecondChance, watches the video to its end and closes it) and leaves the lose
 // screen for the next run. Each run is started as a player starts it, by a tap
 // on the play area of the main menu. A touch that a screen over the play state kept (the
-// tutorial in its first seconds) is tried again.
+// tutorial in its first seconds) is tried again. Where a challenge run leads (the
+// challenge list and its dialogs), it plays the challenge offered, takes the daily
+// reward and otherwise goes back to the menu.
 
 #include <vector>
 
@@ -37,6 +39,9 @@ private:
     // The autoplay's taps on the second-chance and lose screens and on the video's
     // stand-in; true while one of them is showing (no shape is dropped then).
     bool TapThroughEndOfRun();
+    // The same for the challenge list, the challenge's description and the daily reward.
+    bool TapThroughChallengeScreens();
+    void TapButton(WKGameState& screen, const char* name);
 
     bool WantsMoreDrops() const;
     // Taps the middle of the main menu when it is on top and waits for a tap; true while

@@ -45,14 +45,18 @@ protected:
         GameData::GetInstance().data.needShowTutorial = false;
         PlayIn(Language::eng);
     }
-    // The run the program starts for --challenge N (or --daily N): a fresh play state
-    // with the challenge; then test slabs in the hand, just entered.
+    // The run the program starts for --challenge N (or --daily N): through the list and
+    // the description, a fresh play state with the challenge, on top once the shade has
+    // gone; then test slabs in the hand.
     void StartChallenge(int number, bool daily = false, bool slabs = true) {
         auto* starter = engine->GetScene().CreateObject("starter")->AddComponent<ChallengeRunStarter>();
         starter->number = number;
         starter->daily = daily;
-        Frame();
-        ASSERT_NE(Play().challenge, nullptr);
+        Ref<PlayState> before(PlayState::GetInstance());
+        ASSERT_TRUE(RunUntil([&] {
+            PlayState* play = PlayState::GetInstance();
+            return !before && play && play->challenge && Manager().GetTopState() == play;
+        }, 60));
         if (slabs) UseOnlyShape(Play(), "shapes/test_slab");
     }
     void Seconds(float s) { Frames(static_cast<int>(std::lround(s * 60))); }
