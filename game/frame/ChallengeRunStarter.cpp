@@ -17,7 +17,7 @@ void ChallengeRunStarter::Update(float) {
     auto* description = dynamic_cast<ChallengeDescriptionState*>(manager->PushState(States::CHALLENGE_DESCRIPTION_STATE));
     if (!description) return;
     description->SetData(number, daily, ChallengeType::normal);
-    description->CompleteAllShowGuiTweens();
+    description->ShowAtOnce();
     description->RunChallenge();  // its play button
 }
 

@@ -8,6 +8,7 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "game/frame/WKStateManager.h"
 #include "game/frame/WKTimer.h"
+#include "game/gui/CompleteTweensBelow.h"
 #include "game/gui/WKButtonUpDownIcon.h"
 #include "game/progression/Challenges.h"
 #include "game/progression/ChallengeTransitions.h"
@@ -48,6 +49,11 @@ void ChallengeDescriptionState::SetData(int challengeNumber, bool isDaily, Chall
     std::shared_ptr<ChallengeBase> challenge = Describe(number, daily, type);
     if (!challenge) Log::Error("no challenge " + std::to_string(number) + " to describe");
     if (TextLabel* text = descriptionText.Get()) text->SetText(challenge ? challenge->GetDescription() : "");
+}
+
+void ChallengeDescriptionState::ShowAtOnce() {
+    CompleteAllShowGuiTweens();
+    CompleteTweensBelow(Object());
 }
 
 void ChallengeDescriptionState::OnCloseTouch() {

@@ -21,6 +21,8 @@ public:
     void Init() override;
     // Called right after the dialog is pushed: which challenge it describes.
     void SetData(int number, bool daily, ChallengeType type);
+    // Skips the entry animation: the dialog stands fully shown.
+    void ShowAtOnce();
     // The play button: the fade into the challenge run.
     void RunChallenge();
     void OnCloseTouch();

@@ -83,7 +83,7 @@ void BackToChallengesTransitionState::OfferDescription(int challengeNumber, bool
     auto* description = dynamic_cast<ChallengeDescriptionState*>(manager->PushState(States::CHALLENGE_DESCRIPTION_STATE));
     if (!description) return;
     description->SetData(challengeNumber, isDaily, challengeType);
-    description->CompleteAllShowGuiTweens();
+    description->ShowAtOnce();
 }
 
 }  // namespace stackora

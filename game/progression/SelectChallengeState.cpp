@@ -15,6 +15,7 @@
 #include "game/frame/WKStateManager.h"
 #include "game/frame/WKUtils.h"
 #include "game/gameplay/LoseToMainMenuTransitionState.h"
+#include "game/gui/CompleteTweensBelow.h"
 #include "game/gui/WKButtonUpDownIcon.h"
 #include "game/progression/ChallengeButton.h"
 #include "game/progression/ChallengeDescriptionState.h"
@@ -200,15 +201,9 @@ void SelectChallengeState::ShowChallenges() {
 }
 
 void SelectChallengeState::ComnpleteTweens() {
-    if (SceneObject* container = balls.Get()) Tweens().Complete(container->transform);
     CompleteAllShowGuiTweens();
-    for (const auto& list : {&allButtons, &dailyChallengeButtons}) {
-        for (const auto& button : *list) {
-            if (!button) continue;
-            for (SpriteRenderer* s : {button->icon.Get(), button->completeMark.Get()})
-                if (s) Tweens().Complete(*s);
-        }
-    }
+    // The grid's entry and the buttons' fades with the rest.
+    CompleteTweensBelow(Object());
     HideWhatTheBandsCover();
 }
 
