@@ -14,6 +14,8 @@
 #include "engine/render/TextLabel.h"
 #include "engine/scene/SceneObject.h"
 #include "game/frame/ChallengeRunStarter.h"
+#include "game/frame/ScriptedPlay.h"
+#include "game/menus/MainMenuState.h"
 #include "game/frame/States.h"
 #include "game/progression/ChallengeButton.h"
 #include "game/progression/ChallengeDescriptionState.h"
@@ -178,6 +180,26 @@ TEST_F(ChallengeRoundTripTest, TheRewardTakesNoCloseInItsFirstMomentAndPlaysItsF
     Press("ok");
     RunFor(0.35f);
     EXPECT_EQ(StateClassNames(), (std::vector<std::string>{"SelectChallengeState"}));
+}
+
+// --autoplay never starts a challenge, but one started by --challenge leads it onto these
+// screens: it plays the challenge offered, takes the reward and leaves the bare list.
+TEST_F(ChallengeRoundTripTest, TheBotTapsOnThroughTheChallengeScreens) {
+    StartPlayer();
+    ASSERT_NE(OpenList(), nullptr);
+    Manager().PushState(States::DAILY_CHALLENGE_REWARD_STATE);
+    engine->GetScene().CreateObject("bot")->AddComponent<ScriptedPlay>()->autoplay = true;
+    EXPECT_NE(WaitFor<SelectChallengeState>(150), nullptr) << "the reward taken";
+    EXPECT_NE(WaitFor<MainMenuState>(150), nullptr) << "the bare list left";
+    EXPECT_NE(WaitFor<PlayState>(150), nullptr) << "an endless run started";
+
+    Manager().ChangeState(States::SELECT_CHALLENGE_STATE);
+    auto* description = dynamic_cast<ChallengeDescriptionState*>(Manager().PushState(States::CHALLENGE_DESCRIPTION_STATE));
+    description->SetData(7, false, ChallengeType::normal);
+    PlayState* play = WaitFor<PlayState>(150);
+    ASSERT_NE(play, nullptr);
+    ASSERT_NE(play->challenge, nullptr);
+    EXPECT_EQ(play->challenge->GetNumber(), 7);
 }
 
 TEST_F(ChallengeRoundTripTest, TheDescriptionsTitleFitsItsBandInEveryLanguage) {
