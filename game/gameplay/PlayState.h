@@ -155,7 +155,8 @@ public:
     // Boosters (PlayStateBoosters.cpp). The button opens the boosters screen, which
     // closes and then runs one of these; each takes one from its stock when it acts.
     void OnBoostersTouch();
-    // The shape in hand gives way to a bonus balk (in a challenge too).
+    // The shape in hand gives way to a bonus balk (in a challenge too); chosen while a
+    // shape falls, the next shape does, once it is in the hand.
     void RunRainbowBooster();
     // The shape in hand goes and the next one comes; nothing without a shape in hand.
     void RunDropBooster();
@@ -248,6 +249,9 @@ public:
     float rockValue = 0;
     float timeBeforeRotatingFigure = 1;
     float aimTime = 0;
+
+    // A rainbow booster chosen while a shape fell, waiting for the next shape in hand.
+    bool rainbowWaitsForHand = false;
 
     // The landings of this run, in order, with their perfect flags (for --dump-state).
     struct Landing {

@@ -18,6 +18,22 @@ namespace stackora {
 namespace {
 constexpr float NEXT_SHAPE_AFTER_DROP = 0.45f;
 constexpr float QUARTER_TURN = -90, TURN_TIME = 0.3f;
+
+// Runs the rainbow booster on the first frame a shape waits in the play state's hand.
+class WhenShapeInHand : public EmptyUpdatable {
+public:
+    explicit WhenShapeInHand(PlayState& play) : play_(&play) {}
+    void UpdateLogic(float) override {
+        PlayState* play = play_.Get();
+        if (!play || !play->spawnedShape) return;
+        play->rainbowWaitsForHand = false;
+        play->RunRainbowBooster();
+        KillObject();
+    }
+
+private:
+    Ref<PlayState> play_;
+};
 }  // namespace
 
 void PlayState::OnBoostersTouch() {
@@ -39,6 +55,13 @@ void PlayState::HideFigure() {
 void PlayState::RunRainbowBooster() {
     // A run that ended while the screen was open stays ended.
     if (state == GamePlayState::waitNextState) return;
+    if (!spawnedShape) {
+        // A shape is on its way down: the balk waits for it to land, as the tower's top is
+        // measured over everything dropped, and takes the place of the next shape instead.
+        if (!rainbowWaitsForHand) AddUpdatable(std::make_shared<WhenShapeInHand>(*this));
+        rainbowWaitsForHand = true;
+        return;
+    }
     HideFigure();
     SpawnBonusBalk(true);
     GameData::GetInstance().SpentRainbowBooster();

@@ -158,9 +158,6 @@ void PlayState::DoNextStep() {
         OnReachGoalHeight();
         return;
     }
-    // A rainbow balk dropped while a shape was falling lands second: the hand already
-    // holds the next shape.
-    if (spawnedShape || currentShape) return;
     MoveShapeFromNextToHand(true);
 }
 

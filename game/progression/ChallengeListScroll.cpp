@@ -6,10 +6,8 @@
 namespace stackora {
 
 namespace {
-// Every four rows (one colour group) the grid leaves a gap of 0.35 of a row: on average
-// a quarter of that a row.
-constexpr float GROUP_GAP = 0.35f;
-constexpr float GAP_PER_ROW = GROUP_GAP * 0.25f;
+// A group gap every four rows: on average a quarter of one a row.
+constexpr float GAP_PER_ROW = ChallengeListScroll::GROUP_GAP * 0.25f;
 constexpr float FIRST_ROW_MARGIN = 100;
 }  // namespace
 

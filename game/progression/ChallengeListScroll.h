@@ -11,6 +11,8 @@ struct ChallengeListScroll {
     static constexpr float RUBBER = 0.3f;
     // The grid flies on at this many times the finger's speed at release.
     static constexpr float FLING_BOOST = 1.5f;
+    // Each colour group of four rows is set apart by this part of a row.
+    static constexpr float GROUP_GAP = 0.35f;
 
     // Where a drag puts the grid when the finger asks for `wanted`.
     static float Drag(float wanted, float top, float bottom);

@@ -1,19 +1,17 @@
 #include "game/progression/SelectChallengeState.h"
 
 #include <algorithm>
-#include <memory>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "engine/resources/ComponentRegistry.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/tween/ComponentTweens.h"
 #include "game/frame/States.h"
 #include "game/frame/WKConstants.h"
 #include "game/frame/WKStateManager.h"
-#include "game/frame/WKUtils.h"
 #include "game/gameplay/LoseToMainMenuTransitionState.h"
 #include "game/gui/CompleteTweensBelow.h"
 #include "game/gui/WKButtonUpDownIcon.h"
@@ -37,7 +35,6 @@ constexpr float BAND_Z = -0.3f;
 constexpr Vec3 TOP_BAND_SCALE{20, 5, 1}, BOTTOM_BAND_SCALE{20, 6, 1};
 constexpr float COLUMN_X0 = -300, COLUMN_STEP = 300;
 constexpr float FIRST_ROW_BELOW_STRIP = 80;
-constexpr float GROUP_GAP = 0.35f;
 constexpr float STRIP_BELOW_BAND = 140;
 constexpr float HEADER_MAX_WIDTH = 850;
 constexpr float ENTRY_DROP = 400, ENTRY_TIME = 0.35f;
@@ -129,7 +126,7 @@ void SelectChallengeState::BuildGrid(int count) {
         if (placed % colsCount != 0 && placed != count) continue;
         y -= iconsDistanceY;
         // Each colour group is a block of its own.
-        if (placed % ChallengeButton::GROUP_SIZE == 0) y -= GROUP_GAP * iconsDistanceY;
+        if (placed % ChallengeButton::GROUP_SIZE == 0) y -= ChallengeListScroll::GROUP_GAP * iconsDistanceY;
     }
 }
 

@@ -84,7 +84,7 @@ TEST_F(BoostersTest, ABoosterActsOnlyWithStockAShapeInHandAndNoTurningRule) {
         {"rotate with randomly turned shapes", 11, "rotate", 3, false, false, 3},
         {"a drop with the hand empty costs nothing", -1, "drop", 3, true, true, 3},
         {"a rotate with the hand empty costs nothing", -1, "rotate", 3, true, true, 3},
-        {"a rainbow with the hand empty still drops a balk", -1, "rainbow", 3, true, true, 2},
+        {"a rainbow with the hand empty waits for the next shape", -1, "rainbow", 3, true, true, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -123,6 +123,21 @@ TEST_F(BoostersTest, TheRainbowPutsABonusBalkInPlaceOfTheShapeInHandEvenInAChall
     Frame();
     EXPECT_EQ(Play().spawnedShape.Get(), next.Get()) << "its landing brings the next shape";
     EXPECT_EQ(Play().shapesCount, 1);
+
+    // Chosen while a shape falls, it waits for that one to land and replaces the next.
+    StartRunOf();
+    Drop(0);
+    ASSERT_NE(OpenBoosters(), nullptr);
+    Choose("rainbow");
+    EXPECT_EQ(Play().allObjects.size(), 2u) << "only the falling shape in the air";
+    ASSERT_TRUE(RunUntil([&] { return Play().shapesCount == 1; }, 600));
+    Frames(2);
+    EXPECT_EQ(Play().spawnedShape.Get(), nullptr);
+    ASSERT_EQ(Play().allObjects.size(), 3u);
+    EXPECT_TRUE(Play().allObjects.back()->GetComponent<ShapeController>()->IsBonus());
+    EXPECT_EQ(GameData::GetInstance().GetRainbowBoosters(), 2);
+    ASSERT_TRUE(RunUntil([&] { return Play().shapesCount == 2; }, 600));
+    EXPECT_EQ(Play().goalsReachedCounter, 0) << "the tower measured as it stands";
 }
 
 TEST_F(BoostersTest, TheDropThrowsTheShapeInHandAwayAndBringsTheNextOne) {
