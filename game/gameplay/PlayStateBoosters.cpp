@@ -3,7 +3,6 @@
 
 #include <memory>
 
-#include "engine/tween/TweenManager.h"
 #include "engine/tween/ComponentTweens.h"
 #include "game/frame/States.h"
 #include "game/frame/WKStateManager.h"
