@@ -127,7 +127,7 @@ int RunStackora(int argc, char** argv) {
             return true;
         },
         "one of " + JoinedLanguageCodes(", ") + " (default en)");
-    // Until the challenge screens exist, these start the run directly.
+    // These go through the challenge list and the challenge's description into the run.
     auto challengeOption = [&](bool daily, int count) {
         return [&challengeRun, daily, count](auto& v) {
             auto n = CommandLine::ParseInteger(v[0], 0, count - 1);

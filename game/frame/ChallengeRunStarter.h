@@ -1,7 +1,8 @@
 #pragma once
-// --challenge N and --daily K: the program starts that challenge run at once, on a
-// fresh play state, the way the challenge description's play button will (and then
-// through it). It acts on the first frame, after start-up, and removes itself.
+// --challenge N and --daily K: the program goes to that challenge the way a player
+// does, at once: the challenge list, the challenge's description over it, and its play
+// button, which fades into the run. It acts on the first frame, after start-up, and
+// removes itself.
 
 #include "engine/scene/Component.h"
 

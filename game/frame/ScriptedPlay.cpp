@@ -17,6 +17,9 @@
 #include "game/gui/WKFlatRoundButton.h"
 #include "game/menus/MainMenuState.h"
 #include "game/scene/ForcedBuyFirstUpgradeState.h"
+#include "game/progression/ChallengeDescriptionState.h"
+#include "game/progression/DailyChallengeRewardState.h"
+#include "game/progression/SelectChallengeState.h"
 
 namespace stackora {
 
@@ -75,6 +78,28 @@ bool ScriptedPlay::TapThroughFirstPurchase() {
     return true;
 }
 
+bool ScriptedPlay::TapThroughChallengeScreens() {
+    WKStateManager* manager = WKStateManager::GetInstance();
+    WKGameState* top = manager ? manager->GetTopState() : nullptr;
+    const char* button = dynamic_cast<ChallengeDescriptionState*>(top)   ? "play"
+                         : dynamic_cast<DailyChallengeRewardState*>(top) ? "ok"
+                         : dynamic_cast<SelectChallengeState*>(top)      ? "back"
+                                                                         : nullptr;
+    if (!button) return false;
+    if (tapped_ == top || top->liveTime < END_SCREEN_SECONDS) return true;
+    tapped_ = top;
+    TapButton(*top, button);
+    return true;
+}
+
+void ScriptedPlay::TapButton(WKGameState& screen, const char* name) {
+    for (const auto& g : screen.gui) {
+        if (!g || g->Object().Name() != name) continue;
+        if (std::optional<WKHitBox> box = g->GetHitBox()) Tap(box->centre);
+        return;
+    }
+}
+
 bool ScriptedPlay::WantsMoreDrops() const { return autoplay || dropsDone < static_cast<int>(drops.size()); }
 
 bool ScriptedPlay::TapToPlayOnMainMenu() {
@@ -98,7 +123,8 @@ void ScriptedPlay::Update(float) {
     PlayState* play = PlayState::GetInstance();
     switch (step_) {
         case Step::WaitForShape: {
-            if (autoplay && (TapThroughEndOfRun() || TapThroughFirstPurchase())) return;
+            if (autoplay && (TapThroughEndOfRun() || TapThroughFirstPurchase() || TapThroughChallengeScreens()))
+                return;
             if (!play || play->state != GamePlayState::waitInput || !play->spawnedShape || play->currentShape) return;
             if (!WantsMoreDrops()) return;
             bool scripted = dropsDone < static_cast<int>(drops.size());

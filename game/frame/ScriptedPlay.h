@@ -7,7 +7,9 @@
 // screen for the next run. Offered the forced first purchase, it buys, watches the
 // show and taps to continue. Each run is started as a player starts it, by a tap
 // on the play area of the main menu. A touch that a screen over the play state kept (the
-// tutorial in its first seconds) is tried again.
+// tutorial in its first seconds) is tried again. Where a challenge run leads (the
+// challenge list and its dialogs), it plays the challenge offered, takes the daily
+// reward and otherwise goes back to the menu.
 
 #include <vector>
 
@@ -41,6 +43,9 @@ private:
     // The autoplay's taps on the forced first purchase's button and, after the show, on
     // the tap-to-continue screen; true while one of them is showing.
     bool TapThroughFirstPurchase();
+    // The same for the challenge list, the challenge's description and the daily reward.
+    bool TapThroughChallengeScreens();
+    void TapButton(WKGameState& screen, const char* name);
 
     bool WantsMoreDrops() const;
     // Taps the middle of the main menu when it is on top and waits for a tap; true while

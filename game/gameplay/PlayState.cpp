@@ -63,8 +63,8 @@ void PlayState::ApplyPhysicsSettings() {
 }
 
 void PlayState::Init() {
-    // The boosters screen is not part of the game yet: until it is, the button shows its
-    // pressed look but fires nothing. Then it is handed OnBoostersTouch here.
+    // The button belongs to this state's tree and goes with it.
+    if (buttonBoosters) buttonBoosters->SetHandler([this] { OnBoostersTouch(); });
     instance = this;
     shapesToNextSpecialShape = Random::Global().Range(2, 5);
     dayColorSchemes = Palette(DAY_COLORS);
@@ -189,10 +189,6 @@ void PlayState::ApplyDayOrNight() {
 void PlayState::OnChangeNightMode() {
     ApplyDayOrNight();
     GameData::GetInstance().ApplyNightToUpgrades(GameData::GetInstance().IsNightMode());
-}
-
-void PlayState::OnBoostersTouch() {
-    if (WKStateManager* manager = WKStateManager::GetInstance()) manager->PushState("prefabs/states/boostersstate");
 }
 
 void PlayState::StopCameraTweens() {

@@ -4,8 +4,8 @@
 // frame (PlayState.cpp), the supply of shapes (PlayStateShapes.cpp), aiming and
 // dropping (PlayStateAim.cpp), landing and the tower's measurements
 // (PlayStateLanding.cpp), goals, losing and the camera (PlayStateGoal.cpp), the
-// effects of play (PlayStateEffects.cpp), challenge runs (PlayStateChallenge.cpp), and
-// the scene upgrades (PlayStateUpgrades.cpp, PlayStateUpgradeShows.cpp).
+// effects of play (PlayStateEffects.cpp), challenge runs (PlayStateChallenge.cpp), boosters
+// (PlayStateBoosters.cpp), and the scene upgrades (PlayStateUpgrades.cpp, PlayStateUpgradeShows.cpp).
 
 #include <functional>
 #include <memory>
@@ -54,7 +54,6 @@ public:
     void OnDestroy() override;
     void ApplyDayOrNight();
     void OnChangeNightMode();
-    void OnBoostersTouch();
     Camera* GetGameCamera() const { return gameCamera.Get(); }
 
     // The supply of shapes.
@@ -158,6 +157,19 @@ public:
     void SetRotatingFigures();
     void Rock(float value);
     void NoTimeToAim();
+
+    // Boosters (PlayStateBoosters.cpp). The button opens the boosters screen, which
+    // closes and then runs one of these; each takes one from its stock when it acts.
+    void OnBoostersTouch();
+    // The shape in hand gives way to a bonus balk (in a challenge too); chosen while a
+    // shape falls, the next shape does, once it is in the hand.
+    void RunRainbowBooster();
+    // The shape in hand goes and the next one comes; nothing without a shape in hand.
+    void RunDropBooster();
+    // The shape in hand turns a quarter turn clockwise; nothing without a shape in hand.
+    void RunRotateBooster();
+    // The shape in hand shrinks out and the hand is empty.
+    void HideFigure();
 
     // An upgrade bought from the main menu: the coin counter counts down by the next
     // upgrade's price, while this state is on top.
@@ -302,6 +314,9 @@ public:
     float rockValue = 0;
     float timeBeforeRotatingFigure = 1;
     float aimTime = 0;
+
+    // A rainbow booster chosen while a shape fell, waiting for the next shape in hand.
+    bool rainbowWaitsForHand = false;
 
     // The landings of this run, in order, with their perfect flags (for --dump-state).
     struct Landing {

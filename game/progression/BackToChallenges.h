@@ -1,9 +1,8 @@
 #pragma once
 // Where every challenge run ends: 3 s after the challenge was completed or failed, or
-// at the end of a lost run. The challenge list's transition takes the player back to
-// the list from here, with what comes next on top (the next challenge, the same one
-// again, the daily reward, a new character); until that screen exists, the finished run
-// stays on screen, one line says how it ended and new characters are announced over it.
+// at the end of a lost run. It logs how the run ended and fades back to the challenge
+// list (BackToChallengesTransitionState), with what comes next on top: the next
+// challenge, the same one again, or the daily reward.
 
 #include "game/progression/ChallengeBase.h"
 

@@ -45,14 +45,18 @@ protected:
         GameData::GetInstance().data.needShowTutorial = false;
         PlayIn(Language::eng);
     }
-    // The run the program starts for --challenge N (or --daily N): a fresh play state
-    // with the challenge; then test slabs in the hand, just entered.
+    // The run the program starts for --challenge N (or --daily N): through the list and
+    // the description, a fresh play state with the challenge, on top once the shade has
+    // gone; then test slabs in the hand.
     void StartChallenge(int number, bool daily = false, bool slabs = true) {
         auto* starter = engine->GetScene().CreateObject("starter")->AddComponent<ChallengeRunStarter>();
         starter->number = number;
         starter->daily = daily;
-        Frame();
-        ASSERT_NE(Play().challenge, nullptr);
+        Ref<PlayState> before(PlayState::GetInstance());
+        ASSERT_TRUE(RunUntil([&] {
+            PlayState* play = PlayState::GetInstance();
+            return !before && play && play->challenge && Manager().GetTopState() == play;
+        }, 60));
         if (slabs) UseOnlyShape(Play(), "shapes/test_slab");
     }
     void Seconds(float s) { Frames(static_cast<int>(std::lround(s * 60))); }
@@ -323,9 +327,11 @@ TEST_F(ChallengePlayTest, ACompletedChallengeIsRecordedPaysOnceAndEndsTheRun) {
         EXPECT_FALSE(log.Contains("challenge 2 completed"));
         Seconds(0.2f);
         EXPECT_EQ(log.Count("challenge 2 completed"), 1) << log.Joined();
-        // The first completed challenge meets character 1's condition: announced on the way back.
-        EXPECT_EQ(log.Count("new character 1 unlocked"), run == 0 ? 1 : 0) << log.Joined();
         EXPECT_EQ(Play().spawnedShape.Get(), nullptr);
+        // The first completed challenge meets character 1's condition: announced once the
+        // way back has reached the list.
+        Seconds(0.4f);
+        EXPECT_EQ(log.Count("new character 1 unlocked"), run == 0 ? 1 : 0) << log.Joined();
     }
     EXPECT_EQ(GameData::GetInstance().data.unlockedFigures, (std::vector<int32_t>{0, 1}));
     EXPECT_EQ(GameData::GetInstance().data.challengesCompleted, std::vector<int32_t>{2});
@@ -344,6 +350,7 @@ TEST_F(ChallengePlayTest, AStartedChallengeRunCountsAsPlayedForTheCharacters) {
     LogCapture log;
     DropAndLand(480);  // over the edge and out of view
     ASSERT_TRUE(RunUntil([&] { return log.Contains("challenge 2 not completed"); }, 600));
+    Seconds(0.4f);  // the way back to the list
     EXPECT_EQ(log.Count("new character 6 unlocked"), 1) << log.Joined();
     EXPECT_TRUE(data.IsCharacterUnlocked(6, false));
 }

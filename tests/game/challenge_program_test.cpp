@@ -75,9 +75,8 @@ TEST_F(ChallengeProgramTest, BadValuesStopWithOneLine) {
 TEST_F(ChallengeProgramTest, StartsAChallengeRunAndDumpsIt) {
     // Six slabs' worth of shapes dropped straight: too few for at least ten.
     fs::path dump = dir / "run.json";
-    ASSERT_EQ(Run("--seed 5 --challenge 26 --drops 0,0,0,0,0,0,0,0,0,0 --frames 600 --dump-state '" + dump.string() + "'"),
-              0)
-        << errors;
+    const std::string run26 = "--seed 5 --challenge 26 --drops 0,0,0,0,0,0,0,0,0,0 --dump-state '" + dump.string() + "'";
+    ASSERT_EQ(Run(run26 + " --frames 450"), 0) << errors;
     nlohmann::json run = nlohmann::json::parse(Read(dump));
     EXPECT_EQ(run["challenge"], (nlohmann::json{{"list", "all"},
                                                 {"number", 26},
@@ -85,10 +84,16 @@ TEST_F(ChallengeProgramTest, StartsAChallengeRunAndDumpsIt) {
                                                 {"completed", false},
                                                 {"failed", true},
                                                 {"progress", std::to_string(run["shapesCount"].get<int>()) + "/10"}}));
-    EXPECT_NE(errors.find("challenge 26 not completed"), std::string::npos) << errors;
+    // 3 s after the failure the list is back, offering the same challenge again.
+    ASSERT_EQ(Run(run26 + " --frames 640"), 0) << errors;
+    EXPECT_EQ(nlohmann::json::parse(Read(dump))["states"],
+              (nlohmann::json{"SelectChallengeState", "ChallengeDescriptionState"}));
+    EXPECT_NE(errors.find("challenge 26 not completed; back to the challenge list"), std::string::npos) << errors;
 
-    ASSERT_EQ(Run("--daily 1 --frames 3 --dump-state '" + dump.string() + "'"), 0) << errors;
+    // Through the list and the description: the run starts once the shade is in.
+    ASSERT_EQ(Run("--daily 1 --frames 20 --dump-state '" + dump.string() + "'"), 0) << errors;
     run = nlohmann::json::parse(Read(dump));
+    EXPECT_EQ(run["states"], (nlohmann::json{"PlayState", "ShadeOutState"}));
     EXPECT_EQ(run["challenge"]["list"], "daylyChallenes2");
     EXPECT_EQ(run["challenge"]["number"], 1);
 

@@ -465,7 +465,6 @@ TEST_F(MainMenuTest, TheButtonsToLaterScreensSayWhatIsMissingAndTheMenuStays) {
         const char* line;
     };
     const Case cases[] = {
-        {"buttons/challenges", "main menu: no MainMenuToChallengesTransitionState yet"},
         {"buttons/characters", "main menu: no MainMenuToCharactersTransitionState yet"},
     };
     MainMenuState& menu = OpenMenu({0, 10, 10, 1});

@@ -18,6 +18,7 @@
 #include "engine/text/FontSystem.h"
 #include "game/frame/States.h"
 #include "game/gameplay/BestScorePlaneController.h"
+#include "game/gameplay/BoostersState.h"
 #include "game/gameplay/MessageCompletedController.h"
 #include "game/gameplay/MessageFailedController.h"
 #include "game/gui/WKButtonUpDownIcon.h"
@@ -139,7 +140,7 @@ TEST_F(PlayMessagesTest, AMessageTextWiderThan800IsShrunkToFit) {
     EXPECT_EQ(fitting->text->GetTransform().GetLocalScale().x, 1);
 }
 
-TEST_F(PlayMessagesTest, TheBoostersButtonFadesInAndWaitsForItsScreen) {
+TEST_F(PlayMessagesTest, TheBoostersButtonFadesInAndOpensItsScreen) {
     // The first run hides it for the tutorial; a later run shows it.
     Manager().ChangeState(States::PLAY_STATE);
     WKButtonUpDownIcon& button = *Play().buttonBoosters;
@@ -149,9 +150,8 @@ TEST_F(PlayMessagesTest, TheBoostersButtonFadesInAndWaitsForItsScreen) {
     EXPECT_TRUE(button.Object().ActiveInHierarchy());
     EXPECT_NEAR(button.stateUp->GetColor().a, 1, 1e-4);
     EXPECT_NEAR(button.icon->GetColor().a, 1, 1e-4);
-    // The boosters screen is not there yet: a press shows the pressed look, and the
-    // release neither clicks nor opens a screen, nor starts a drag.
-    int states = Manager().GetStatesCount();
+    // A press shows the pressed look; the release clicks and opens the boosters screen
+    // over the run, and starts no drag.
     ShapeController* inHand = Play().spawnedShape.Get();
     engine->Audio().ClearPlays();
     Vec2 at = button.GetTransform().GetPosition().XY();
@@ -161,9 +161,10 @@ TEST_F(PlayMessagesTest, TheBoostersButtonFadesInAndWaitsForItsScreen) {
     Up(at);
     Frame();
     EXPECT_FALSE(button.selected);
-    EXPECT_EQ(Manager().GetStatesCount(), states);
+    EXPECT_NE(dynamic_cast<BoostersState*>(Manager().GetTopState()), nullptr);
     EXPECT_EQ(Play().spawnedShape.Get(), inHand);
-    EXPECT_TRUE(engine->Audio().RecentPlays().empty());
+    EXPECT_EQ(Play().currentShape.Get(), nullptr);
+    EXPECT_EQ(engine->Audio().RecentPlays().size(), 1u);
 }
 
 }  // namespace

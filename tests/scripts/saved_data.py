@@ -11,6 +11,13 @@
       and took today's reward: the next start shows the whole main menu, nothing over it
       (with --upgrades 1 or more and too few coins for the next one, nothing at all)
 
+With --played, for the challenge screens' scripts:
+  --completed N         normal challenges 0 to N - 1 completed (and every character
+                        unlocked, so no character screen comes between a run and the list)
+  --dailies I,J,K       today's daily challenges: entries I, J and K of the three daily tables
+  --dailies-done A,B,C  which of them are done already (1 or 0 each)
+  --dailies-in SECONDS  the daily set is locked for that long
+
 The entries are written as the game writes them (see PreferenceCodec)."""
 import argparse, base64, datetime, os, sqlite3, struct
 
@@ -22,6 +29,18 @@ def local_clock_value(moment):
     utc = moment.astimezone(datetime.timezone.utc)
     ticks = TICKS_AT_UNIX_EPOCH + int(utc.timestamp()) * 10_000_000
     return struct.unpack("<q", struct.pack("<Q", ticks | (1 << 63)))[0]
+
+
+def int_array(values):
+    return base64.b64encode(struct.pack("<B", 1) + b"".join(struct.pack("<i", v) for v in values)).decode()
+
+
+def bool_array(values):
+    bits = bytearray((len(values) + 7) // 8)
+    for i, v in enumerate(values):
+        if v:
+            bits[i // 8] |= 1 << (i % 8)
+    return base64.b64encode(struct.pack("<Bi", 2, len(values)) + bytes(bits)).decode()
 
 
 def calendar_date_value(day):
@@ -37,6 +56,10 @@ kind.add_argument("--first-launch", action="store_true")
 kind.add_argument("--played", action="store_true")
 parser.add_argument("--coins", type=int, default=40)
 parser.add_argument("--upgrades", type=int, default=0, choices=range(25), metavar="N")
+parser.add_argument("--completed", type=int)
+parser.add_argument("--dailies")
+parser.add_argument("--dailies-done")
+parser.add_argument("--dailies-in", type=int)
 parser.add_argument("--night", dest="night", action="store_true", default=True)
 parser.add_argument("--day", dest="night", action="store_false")
 args = parser.parse_args()
@@ -56,6 +79,15 @@ elif args.played:
         "VISIT_DATES": base64.b64encode(visits).decode(),
         "NEXT_DAILY_REWARD_TIME": str(calendar_date_value(now.date() + datetime.timedelta(days=1))),
     })
+    if args.completed is not None:
+        entries["CHALLENGES_COMPLETED"] = int_array(range(args.completed))
+        entries["UNLOCKED_FIGURES"] = int_array(range(30))
+    if args.dailies:
+        entries["DAILY_CHALLENGES_IDS"] = int_array(int(v) for v in args.dailies.split(","))
+    if args.dailies_done:
+        entries["DAILY_CHALLENGES_COMPLETED"] = bool_array([v == "1" for v in args.dailies_done.split(",")])
+    if args.dailies_in is not None:
+        entries["NEXT_DAYLY_CHALLENGE_TIME"] = str(local_clock_value(now + datetime.timedelta(seconds=args.dailies_in)))
 else:
     visits = struct.pack("<B", 3) + struct.pack("<q", local_clock_value(yesterday_noon))
     entries.update({
