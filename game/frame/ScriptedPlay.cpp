@@ -16,6 +16,7 @@
 #include "game/gameplay/ShapeController.h"
 #include "game/gui/WKFlatRoundButton.h"
 #include "game/menus/MainMenuState.h"
+#include "game/progression/CharacterUnlockedState.h"
 #include "game/scene/ForcedBuyFirstUpgradeState.h"
 
 namespace stackora {
@@ -75,6 +76,17 @@ bool ScriptedPlay::TapThroughFirstPurchase() {
     return true;
 }
 
+bool ScriptedPlay::CloseCharacterAnnouncement() {
+    WKStateManager* manager = WKStateManager::GetInstance();
+    auto* announcement = dynamic_cast<CharacterUnlockedState*>(manager ? manager->GetTopState() : nullptr);
+    if (!announcement) return false;
+    // A second in, its close button has grown in and takes touches.
+    if (tapped_ == announcement || announcement->liveTime < END_SCREEN_SECONDS || !announcement->buttonClose) return true;
+    tapped_ = announcement;
+    Tap(announcement->buttonClose->GetTransform().GetPosition().XY());
+    return true;
+}
+
 bool ScriptedPlay::WantsMoreDrops() const { return autoplay || dropsDone < static_cast<int>(drops.size()); }
 
 bool ScriptedPlay::TapToPlayOnMainMenu() {
@@ -98,7 +110,7 @@ void ScriptedPlay::Update(float) {
     PlayState* play = PlayState::GetInstance();
     switch (step_) {
         case Step::WaitForShape: {
-            if (autoplay && (TapThroughEndOfRun() || TapThroughFirstPurchase())) return;
+            if (autoplay && (TapThroughEndOfRun() || TapThroughFirstPurchase() || CloseCharacterAnnouncement())) return;
             if (!play || play->state != GamePlayState::waitInput || !play->spawnedShape || play->currentShape) return;
             if (!WantsMoreDrops()) return;
             bool scripted = dropsDone < static_cast<int>(drops.size());

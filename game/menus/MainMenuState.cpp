@@ -21,6 +21,7 @@
 #include "game/frame/WKStateManager.h"
 #include "game/frame/WKTimer.h"
 #include "game/gameplay/PlayState.h"
+#include "game/gui/CounterPlacement.h"
 #include "game/gui/WKAnimatorShowScaleHint.h"
 #include "game/gui/WKButtonUpDownIcon.h"
 #include "game/menus/AdsManager.h"
@@ -237,14 +238,7 @@ void MainMenuState::PlaceStarsShopButton() {
     PlayState* play = PlayState::GetInstance();
     TextLabel* coins = play ? play->coinsText.Get() : nullptr;
     WKGuiObject* button = buttonStarsShop.Get();
-    if (!coins || !button) return;
-    // The counter is right-aligned: its local x is its right edge, and it grows to the left.
-    Transform* counter = coins->GetTransform().GetParent();
-    float counterX = counter ? counter->GetLocalPosition().x : 0;
-    float left = counterX + coins->GetTransform().GetLocalPosition().x - coins->GetPreferredWidth();
-    Transform& t = button->GetTransform();
-    Vec3 p = t.GetLocalPosition();
-    t.SetLocalPosition({left - STARS_SHOP_GAP, p.y, p.z});
+    if (coins && button) PlaceLeftOfCounter(button->GetTransform(), *coins, STARS_SHOP_GAP);
 }
 
 }  // namespace stackora

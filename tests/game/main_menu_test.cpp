@@ -458,7 +458,6 @@ TEST_F(MainMenuTest, TheButtonsToLaterScreensSayWhatIsMissingAndTheMenuStays) {
     };
     const Case cases[] = {
         {"buttons/challenges", "main menu: no MainMenuToChallengesTransitionState yet"},
-        {"buttons/characters", "main menu: no MainMenuToCharactersTransitionState yet"},
         {"buttons/boosters", "main menu: no MainMenuToBoostersTransitionState yet"},
         {"stars_shop", "main menu: no MainMenuToStarsShopTransitionState yet"},
     };

@@ -10,6 +10,11 @@
       a player with five finished games and a best score of 42 who already came today
       and took today's reward: the next start shows the whole main menu, nothing over it
 
+  With --played or --reward-due, the characters too:
+      --unlocked 1,2,5 (free characters unlocked besides 0), --bought 0,3 (paid ones),
+      --character N or --paid-character N (the one selected), --games N (endless games
+      played: 29 brings character 8, whose condition is 30 games, at the next lost run)
+
 The entries are written as the game writes them (see PreferenceCodec)."""
 import argparse, base64, datetime, os, sqlite3, struct
 
@@ -21,6 +26,15 @@ def local_clock_value(moment):
     utc = moment.astimezone(datetime.timezone.utc)
     ticks = TICKS_AT_UNIX_EPOCH + int(utc.timestamp()) * 10_000_000
     return struct.unpack("<q", struct.pack("<Q", ticks | (1 << 63)))[0]
+
+
+def int_array_value(values):
+    """A list of int32 values: kind byte 1, then each little-endian, in base64."""
+    return base64.b64encode(struct.pack("<B", 1) + b"".join(struct.pack("<i", v) for v in values)).decode()
+
+
+def id_list(text):
+    return [int(v) for v in text.split(",") if v]
 
 
 def calendar_date_value(day):
@@ -35,6 +49,12 @@ kind.add_argument("--reward-due", type=int, choices=range(5), metavar="K")
 kind.add_argument("--first-launch", action="store_true")
 kind.add_argument("--played", action="store_true")
 parser.add_argument("--coins", type=int, default=40)
+parser.add_argument("--unlocked", type=id_list, default=[])
+parser.add_argument("--bought", type=id_list, default=[])
+selected = parser.add_mutually_exclusive_group()
+selected.add_argument("--character", type=int)
+selected.add_argument("--paid-character", type=int)
+parser.add_argument("--games", type=int)
 parser.add_argument("--night", dest="night", action="store_true", default=True)
 parser.add_argument("--day", dest="night", action="store_false")
 args = parser.parse_args()
@@ -61,6 +81,15 @@ else:
         "VISIT_DATES": base64.b64encode(visits).decode(),
         "NEXT_DAILY_REWARD_TIME": str(calendar_date_value(now.date())),
     })
+if not args.first_launch:
+    entries["UNLOCKED_FIGURES"] = int_array_value([0] + args.unlocked)
+    entries["UNLOCKED_FIGURES_PAID"] = int_array_value(args.bought)
+    if args.character is not None:
+        entries.update({"CURRENT_SPECIAL_FIGURE_ID": args.character, "PAID_CHARACTER": 0})
+    if args.paid_character is not None:
+        entries.update({"CURRENT_SPECIAL_FIGURE_ID": args.paid_character, "PAID_CHARACTER": 1})
+    if args.games is not None:
+        entries["GAMES_PLAYED"] = args.games
 os.makedirs(args.dir, exist_ok=True)
 path = os.path.join(args.dir, "preferences.sqlite")
 if os.path.exists(path):
