@@ -18,7 +18,7 @@ namespace stackora {
 
 STACKORA_COMPONENT(CharacterDescriptionState, WKGameState, FIELD(buttonPlay), FIELD(buttonClose),
                    FIELD(descriptionText), FIELD(progress), FIELD(panel), FIELD(shape), FIELD(progressPlate),
-                   FIELD(descriptionWidth));
+                   FIELD(descriptionWidth), FIELD(descriptionDropWithoutProgress));
 
 namespace {
 constexpr float CLOSE_DELAY = 0.2f;
@@ -36,13 +36,17 @@ void CharacterDescriptionState::SetNumber(int number) {
         if (const Shapes* shapes = Shapes::GetInstantce()) picture->SetPicture(shapes->GetIconSpriteOfShape(number, false));
         FitPictureInto(*picture, {SHAPE_BOX, SHAPE_BOX});
     }
-    if (TextLabel* text = descriptionText.Get()) {
-        text->SetText(data.GetCharacterChallengeDesctiption(number));
-        WrapToWidth(*text, descriptionWidth);
-    }
     std::string counted = data.GetCharacterChallengeProgress(number);
     if (TextLabel* text = progress.Get()) text->SetText(counted);
     if (SceneObject* plate = progressPlate.Get()) plate->SetActive(!counted.empty());
+    if (TextLabel* text = descriptionText.Get()) {
+        text->SetText(data.GetCharacterChallengeDesctiption(number));
+        WrapToWidth(*text, descriptionWidth);
+        if (counted.empty()) {
+            Transform& t = text->GetTransform();
+            t.SetLocalPosition(t.GetLocalPosition() - Vec3{0, descriptionDropWithoutProgress, 0});
+        }
+    }
 }
 
 void CharacterDescriptionState::OnCloseTouch() {

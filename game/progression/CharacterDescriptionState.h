@@ -36,8 +36,10 @@ public:
     Ref<SpriteRenderer> shape;
     // The plate behind the progress, hidden with it for conditions that count nothing.
     Ref<SceneObject> progressPlate;
-    // The description breaks into lines this wide.
+    // The description breaks into lines this wide, and moves this far down into the
+    // room the progress leaves when there is none.
     float descriptionWidth = 640;
+    float descriptionDropWithoutProgress = 0;
     bool closing = false;
 };
 

@@ -122,7 +122,8 @@ CharacterButton* SelectCharacterState::AddButton(int id, bool paid, Vec2 at) {
     object->transform.SetLocalPosition({at.x, at.y, 0});
     button->SetNumber(id, paid);
     button->SetHandler([this, id, paid] { OnCharacterTouch(id, paid); });
-    if (WKStateManager* manager = WKStateManager::GetInstance()) manager->CollectAllGuiObjects(object->transform, *this);
+    AddUpdatable(button);
+    AddGuiObject(button);
     allButtons.push_back(Ref<CharacterButton>(button));
     return button;
 }
