@@ -1,13 +1,9 @@
 #include "game/progression/CharacterDescriptionState.h"
 
-#include <memory>
-
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
-#include "game/frame/WKStateManager.h"
-#include "game/frame/WKTimer.h"
 #include "game/gameplay/Shapes.h"
 #include "game/gui/PictureFit.h"
 #include "game/gui/TextWrap.h"
@@ -53,13 +49,7 @@ void CharacterDescriptionState::OnCloseTouch() {
     if (closing) return;
     closing = true;
     RunHideGuiTweens();
-    Ref<CharacterDescriptionState> self(this);
-    AddUpdatable(std::make_shared<WKTimer>(
-        [self] {
-            WKStateManager* manager = WKStateManager::GetInstance();
-            if (self && manager && manager->GetTopState() == self.Get()) manager->PopState();
-        },
-        CLOSE_DELAY, 1));
+    PopAfter(CLOSE_DELAY);
 }
 
 }  // namespace stackora

@@ -6,7 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "engine/resources/ComponentRegistry.h"
-#include "game/frame/WKStateManager.h"
+#include "engine/scene/SceneObject.h"
 #include "game/frame/WKTimer.h"
 #include "game/gameplay/Shapes.h"
 #include "game/gui/PictureFit.h"
@@ -66,15 +66,8 @@ void CharacterUnlockedState::OnCloseTouch() {
     if (!showed || closing) return;
     closing = true;
     RunHideGuiTweens();
-    Ref<CharacterUnlockedState> self(this);
-    AddUpdatable(std::make_shared<WKTimer>(
-        [self] {
-            WKStateManager* manager = WKStateManager::GetInstance();
-            if (!self || !manager || manager->GetTopState() != self.Get()) return;
-            manager->PopState();
-            GameData::GetInstance().CheckNewCharacterUnlocked();
-        },
-        CLOSE_DELAY, 1));
+    // The next new character, if any, is announced in turn.
+    PopAfter(CLOSE_DELAY, [] { GameData::GetInstance().CheckNewCharacterUnlocked(); });
 }
 
 }  // namespace stackora
