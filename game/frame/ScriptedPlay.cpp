@@ -81,7 +81,8 @@ bool ScriptedPlay::CloseCharacterAnnouncement() {
     auto* announcement = dynamic_cast<CharacterUnlockedState*>(manager ? manager->GetTopState() : nullptr);
     if (!announcement) return false;
     // A second in, its close button has grown in and takes touches.
-    if (tapped_ == announcement || announcement->liveTime < END_SCREEN_SECONDS || !announcement->buttonClose) return true;
+    if (tapped_ == announcement || announcement->liveTime < END_SCREEN_SECONDS || !announcement->buttonClose)
+        return true;
     tapped_ = announcement;
     Tap(announcement->buttonClose->GetTransform().GetPosition().XY());
     return true;

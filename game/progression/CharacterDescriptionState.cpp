@@ -29,7 +29,8 @@ void CharacterDescriptionState::Init() {
 void CharacterDescriptionState::SetNumber(int number) {
     const GameData& data = GameData::GetInstance();
     if (SpriteRenderer* picture = shape.Get()) {
-        if (const Shapes* shapes = Shapes::GetInstantce()) picture->SetPicture(shapes->GetIconSpriteOfShape(number, false));
+        if (const Shapes* shapes = Shapes::GetInstantce())
+            picture->SetPicture(shapes->GetIconSpriteOfShape(number, false));
         FitPictureInto(*picture, {SHAPE_BOX, SHAPE_BOX});
     }
     std::string counted = data.GetCharacterChallengeProgress(number);

@@ -195,8 +195,7 @@ void SelectCharacterState::OnCharacterTouch(int id, bool paid) {
 
 void SelectCharacterState::SelectCharacter(int id, bool paid) {
     GameData::GetInstance().SetCurrentCharacter(id, paid);
-    for (auto& button : allButtons)
-        if (button) button->UpdateSelection();
+    UpdateAllButtons();
 }
 
 void SelectCharacterState::OnStarsShopTouch() {

@@ -83,8 +83,7 @@ TEST_F(CharacterUnlockedTest, EquipChoosesTheCharacterAndTheScreensBelowShowIt) 
     // Over the character screen, its check mark moves.
     Manager().ChangeState(States::SELECT_CHARACTER_STATE);
     RunFor(0.5f);
-    Data().ReportCharacterChallengeAction(CharacterChallengeAction::perfectLand, 0);
-    for (int i = 0; i < 9; ++i) Data().ReportCharacterChallengeAction(CharacterChallengeAction::perfectLand, 0);
+    for (int i = 0; i < 10; ++i) Data().ReportCharacterChallengeAction(CharacterChallengeAction::perfectLand, 0);
     ASSERT_TRUE(Data().CheckNewCharacterUnlocked());  // ten in a row: character 3
     RunFor(1.2f);
     Press("equip");
@@ -102,7 +101,9 @@ TEST_F(CharacterUnlockedTest, EquipChoosesTheCharacterAndTheScreensBelowShowIt) 
 // runs; it closes each announcement (over the lose screen or the menu) and plays on.
 TEST_F(CharacterUnlockedTest, AutoplayClosesEachAnnouncementAndPlaysOn) {
     TearDown();
-    StartGame(7, [&] { engine->GetScene().CreateObject("ScriptedPlay")->AddComponent<ScriptedPlay>()->autoplay = true; });
+    StartGame(7, [&] {
+        engine->GetScene().CreateObject("ScriptedPlay")->AddComponent<ScriptedPlay>()->autoplay = true;
+    });
     std::vector<std::string> tops;  // the top states in turn
     int announcements = 0;
     const WKGameState* lastTop = nullptr;
