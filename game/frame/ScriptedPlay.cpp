@@ -16,6 +16,7 @@
 #include "game/gameplay/ShapeController.h"
 #include "game/gui/WKFlatRoundButton.h"
 #include "game/menus/MainMenuState.h"
+#include "game/progression/CharacterUnlockedState.h"
 #include "game/scene/ForcedBuyFirstUpgradeState.h"
 #include "game/progression/ChallengeDescriptionState.h"
 #include "game/progression/DailyChallengeRewardState.h"
@@ -100,6 +101,18 @@ void ScriptedPlay::TapButton(WKGameState& screen, const char* name) {
     }
 }
 
+bool ScriptedPlay::CloseCharacterAnnouncement() {
+    WKStateManager* manager = WKStateManager::GetInstance();
+    auto* announcement = dynamic_cast<CharacterUnlockedState*>(manager ? manager->GetTopState() : nullptr);
+    if (!announcement) return false;
+    // A second in, its close button has grown in and takes touches.
+    if (tapped_ == announcement || announcement->liveTime < END_SCREEN_SECONDS || !announcement->buttonClose)
+        return true;
+    tapped_ = announcement;
+    Tap(announcement->buttonClose->GetTransform().GetPosition().XY());
+    return true;
+}
+
 bool ScriptedPlay::WantsMoreDrops() const { return autoplay || dropsDone < static_cast<int>(drops.size()); }
 
 bool ScriptedPlay::TapToPlayOnMainMenu() {
@@ -123,7 +136,8 @@ void ScriptedPlay::Update(float) {
     PlayState* play = PlayState::GetInstance();
     switch (step_) {
         case Step::WaitForShape: {
-            if (autoplay && (TapThroughEndOfRun() || TapThroughFirstPurchase() || TapThroughChallengeScreens()))
+            if (autoplay && (TapThroughEndOfRun() || TapThroughFirstPurchase() || TapThroughChallengeScreens() ||
+                             CloseCharacterAnnouncement()))
                 return;
             if (!play || play->state != GamePlayState::waitInput || !play->spawnedShape || play->currentShape) return;
             if (!WantsMoreDrops()) return;

@@ -5,7 +5,8 @@
 // through the end of each run: it declines the second chance (or, with
 // acceptSecondChance, watches the video to its end and closes it) and leaves the lose
 // screen for the next run. Offered the forced first purchase, it buys, watches the
-// show and taps to continue. Each run is started as a player starts it, by a tap
+// show and taps to continue. A new character's announcement (after a lost run or on
+// the menu) it closes. Each run is started as a player starts it, by a tap
 // on the play area of the main menu. A touch that a screen over the play state kept (the
 // tutorial in its first seconds) is tried again. Where a challenge run leads (the
 // challenge list and its dialogs), it plays the challenge offered, takes the daily
@@ -46,6 +47,9 @@ private:
     // The same for the challenge list, the challenge's description and the daily reward.
     bool TapThroughChallengeScreens();
     void TapButton(WKGameState& screen, const char* name);
+    // The autoplay's tap on the close button of a new character's announcement; true
+    // while one is showing.
+    bool CloseCharacterAnnouncement();
 
     bool WantsMoreDrops() const;
     // Taps the middle of the main menu when it is on top and waits for a tap; true while

@@ -6,6 +6,8 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 #include "game/frame/SceneWalk.h"
+#include "game/frame/WKStateManager.h"
+#include "game/frame/WKTimer.h"
 #include "game/frame/WKUtils.h"
 #include "game/gui/WKGuiObject.h"
 #include "game/gui/WKGuiTweens.h"
@@ -119,6 +121,18 @@ void WKGameState::AddUpdatable(WKSceneObject* updatable) {
     if (!updatable) return;
     updatables.push_back({nullptr, Ref<Component>(updatable), updatable});
     updatable->Init();
+}
+
+void WKGameState::PopAfter(float seconds, std::function<void()> after) {
+    Ref<WKGameState> self(this);
+    AddUpdatable(std::make_shared<WKTimer>(
+        [self, after = std::move(after)] {
+            WKStateManager* manager = WKStateManager::GetInstance();
+            if (!self || !manager || manager->GetTopState() != self.Get()) return;
+            manager->PopState();
+            if (after) after();
+        },
+        seconds, 1));
 }
 
 void WKGameState::SetHandler(const std::string& name, std::function<void()> action) {

@@ -60,6 +60,9 @@ public:
     // Adds and initialises an updatable; plain ones are owned by the state.
     void AddUpdatable(std::shared_ptr<IUpdatable> updatable);
     void AddUpdatable(WKSceneObject* updatable);
+    // Pops this state `seconds` from now (a one-shot timer, so counted while it is on top)
+    // if it is the top state then, and runs `after` once it is popped.
+    void PopAfter(float seconds, std::function<void()> after = {});
     // Hands `action` to the GUI object of the descendant called `name`.
     void SetHandler(const std::string& name, std::function<void()> action);
     SceneObject* CreateResource(const std::string& name);

@@ -11,7 +11,7 @@
 #include "game/gui/WKGuiObject.h"
 #include "game/menus/CoinsPanel.h"
 #include "game/menus/MainMenuToStarsShopTransitionState.h"
-#include "game/menus/StarsShopButtonPlace.h"
+#include "game/gui/CounterPlacement.h"
 #include "game/progression/GameData.h"
 #include "game/text_sound/Sounds.h"
 #include "game/text_sound/WKSoundManager.h"
@@ -61,7 +61,7 @@ void BoostersShopState::UpdateCount() {
 
 void BoostersShopState::UpdateLogic(float dt) {
     WKGameState::UpdateLogic(dt);
-    if (coins && buttonStarsShop) PlaceLeftOfCount(buttonStarsShop->GetTransform(), *coins, STARS_SHOP_GAP);
+    if (coins && buttonStarsShop) PlaceLeftOfCounter(buttonStarsShop->GetTransform(), *coins, STARS_SHOP_GAP);
 }
 
 void BoostersShopState::Buy(int cost, int rainbow, int drop, int rotate) {

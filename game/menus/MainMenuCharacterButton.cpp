@@ -1,7 +1,5 @@
 // MainMenuState: the characters button, painted for the current character.
 
-#include <algorithm>
-
 #include "engine/app/Engine.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
@@ -9,6 +7,7 @@
 #include "game/frame/WKUtils.h"
 #include "game/gameplay/ShapeController.h"
 #include "game/gameplay/Shapes.h"
+#include "game/gui/PictureFit.h"
 #include "game/gui/WKButtonUpDownIcon.h"
 #include "game/menus/MainMenuState.h"
 #include "game/progression/GameData.h"
@@ -34,16 +33,6 @@ Color ButtonColorOf(const PrefabRef& shape, Color fallback) {
     return color;
 }
 
-// Scales the icon uniformly so that its picture fits an 80 x 80 box. The picture's own
-// size counts, not its bounds on the screen: the button may be growing in from nothing.
-void FitIcon(SpriteRenderer& icon) {
-    Vec2 size = icon.GetSize();
-    if (size.x <= 0 || size.y <= 0) return;
-    float factor = std::min(ICON_BOX / size.x, ICON_BOX / size.y);
-    Transform& t = icon.GetTransform();
-    t.SetLocalScale({factor, factor, t.GetLocalScale().z});
-}
-
 }  // namespace
 
 void MainMenuState::InitCharacterButton() {
@@ -59,7 +48,7 @@ void MainMenuState::InitCharacterButton() {
         if (icon) {
             icon->SetPicture(shapes->GetIconSpriteOfShape(data.GetCurrentCharacterID(), data.IsPaidCharacter()));
             icon->GetTransform().SetLocalRotation(0);
-            FitIcon(*icon);
+            FitPictureInto(*icon, {ICON_BOX, ICON_BOX});  // the button may be growing in from nothing
         }
         up = ButtonColorOf(shapes->GetCurrentShape(), defaultColor);
     } else if (icon) {

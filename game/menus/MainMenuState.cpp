@@ -21,13 +21,13 @@
 #include "game/frame/WKStateManager.h"
 #include "game/frame/WKTimer.h"
 #include "game/gameplay/PlayState.h"
+#include "game/gui/CounterPlacement.h"
 #include "game/gui/WKAnimatorShowScaleHint.h"
 #include "game/gui/WKButtonUpDownIcon.h"
 #include "game/menus/AdsManager.h"
 #include "game/menus/GameAnalytics.h"
 #include "game/menus/MainMenuTransitions.h"
 #include "game/menus/OptionsState.h"
-#include "game/menus/StarsShopButtonPlace.h"
 #include "game/progression/AchievementsManager.h"
 #include "game/progression/DailyChallengePicks.h"
 #include "game/progression/GameData.h"
@@ -238,7 +238,7 @@ void MainMenuState::PlaceStarsShopButton() {
     PlayState* play = PlayState::GetInstance();
     TextLabel* coins = play ? play->coinsText.Get() : nullptr;
     WKGuiObject* button = buttonStarsShop.Get();
-    if (coins && button) PlaceLeftOfCount(button->GetTransform(), *coins, STARS_SHOP_GAP);
+    if (coins && button) PlaceLeftOfCounter(button->GetTransform(), *coins, STARS_SHOP_GAP);
 }
 
 }  // namespace stackora

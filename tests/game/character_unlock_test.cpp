@@ -82,14 +82,15 @@ TEST_F(CharacterUnlockTest, CharactersMetTogetherAreSavedAtOnceAndAnnouncedInTur
     EXPECT_EQ(UnlockedAfterRestart(), (std::vector<int32_t>{0, 2, 9}));
 }
 
-TEST_F(CharacterUnlockTest, UntilItsScreenIsThereEachNewCharacterIsALogLineInTurn) {
+TEST_F(CharacterUnlockTest, WithoutItsScreenEachNewCharacterIsALogLineInTurn) {
+    Data().characterUnlockStatePath = "prefabs/states/no_such_screen";
     // The first and fifth completed challenges meet the conditions of characters 1 and 5.
     for (int n = 0; n < 5; ++n) Data().CompleteChallenge(n, false, ChallengeType::normal);
     LogCapture log;
     EXPECT_TRUE(Data().CheckNewCharacterUnlocked());
     std::string lines = log.Joined();
     EXPECT_LT(lines.find("new character 1 unlocked"), lines.find("new character 5 unlocked")) << lines;
-    EXPECT_EQ(log.Count("can't create state " + std::string(States::CHARACTER_UNLOCK_STATE)), 2) << lines;
+    EXPECT_EQ(log.Count("can't create state prefabs/states/no_such_screen"), 2) << lines;
     EXPECT_EQ(TopState(), "playstate");
     log.Clear();
     EXPECT_FALSE(Data().CheckNewCharacterUnlocked());

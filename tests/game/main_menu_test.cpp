@@ -459,27 +459,6 @@ TEST_F(MainMenuTest, TheCoinsShopButtonStaysFortyUnitsLeftOfTheCounterWhateverIt
     EXPECT_NEAR(coins.GetBounds().xMin - button.GetPosition().x, 40, 0.5f);
 }
 
-TEST_F(MainMenuTest, TheButtonsToLaterScreensSayWhatIsMissingAndTheMenuStays) {
-    struct Case {
-        const char* button;
-        const char* line;
-    };
-    const Case cases[] = {
-        {"buttons/characters", "main menu: no MainMenuToCharactersTransitionState yet"},
-    };
-    MainMenuState& menu = OpenMenu({0, 10, 10, 1});
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.button);
-        LogCapture log;
-        SceneObject* object = menu.Object().FindChild(c.button);
-        ASSERT_NE(object, nullptr);
-        Press(object->GetComponent<WKGuiObject>());
-        EXPECT_EQ(log.Count(c.line), 1) << log.Joined();
-        EXPECT_EQ(MainMenuState::GetInstance(), &menu);
-        EXPECT_FALSE(menu.transitionNow);
-    }
-}
-
 // The gear opens the options over the menu, turned a quarter to the right and one unit
 // nearer; a touch outside the options' controls closes them and turns it back. The back
 // key opens the quit dialog over the menu.

@@ -18,6 +18,13 @@ With --played, for the challenge screens' scripts:
   --dailies-done A,B,C  which of them are done already (1 or 0 each)
   --dailies-in SECONDS  the daily set is locked for that long
 
+With --played or --reward-due, the characters too:
+  --unlocked 1,2,5      free characters unlocked besides 0
+  --bought 0,3          paid ones bought
+  --character N, --paid-character N   the one selected
+  --games N             endless games played (29 brings character 8, whose condition is
+                        30 games, at the next lost run)
+
 The entries are written as the game writes them (see PreferenceCodec)."""
 import argparse, base64, datetime, os, sqlite3, struct
 
@@ -32,6 +39,7 @@ def local_clock_value(moment):
 
 
 def int_array(values):
+    """A list of int32 values: kind byte 1, then each little-endian, in base64."""
     return base64.b64encode(struct.pack("<B", 1) + b"".join(struct.pack("<i", v) for v in values)).decode()
 
 
@@ -41,6 +49,10 @@ def bool_array(values):
         if v:
             bits[i // 8] |= 1 << (i % 8)
     return base64.b64encode(struct.pack("<Bi", 2, len(values)) + bytes(bits)).decode()
+
+
+def id_list(text):
+    return [int(v) for v in text.split(",") if v]
 
 
 def calendar_date_value(day):
@@ -60,6 +72,12 @@ parser.add_argument("--completed", type=int)
 parser.add_argument("--dailies")
 parser.add_argument("--dailies-done")
 parser.add_argument("--dailies-in", type=int)
+parser.add_argument("--unlocked", type=id_list, default=[])
+parser.add_argument("--bought", type=id_list, default=[])
+selected = parser.add_mutually_exclusive_group()
+selected.add_argument("--character", type=int)
+selected.add_argument("--paid-character", type=int)
+parser.add_argument("--games", type=int)
 parser.add_argument("--night", dest="night", action="store_true", default=True)
 parser.add_argument("--day", dest="night", action="store_false")
 args = parser.parse_args()
@@ -96,6 +114,16 @@ else:
         "VISIT_DATES": base64.b64encode(visits).decode(),
         "NEXT_DAILY_REWARD_TIME": str(calendar_date_value(now.date())),
     })
+if not args.first_launch:
+    if "UNLOCKED_FIGURES" not in entries:  # --completed has unlocked them all already
+        entries["UNLOCKED_FIGURES"] = int_array([0] + args.unlocked)
+    entries["UNLOCKED_FIGURES_PAID"] = int_array(args.bought)
+    if args.character is not None:
+        entries.update({"CURRENT_SPECIAL_FIGURE_ID": args.character, "PAID_CHARACTER": 0})
+    if args.paid_character is not None:
+        entries.update({"CURRENT_SPECIAL_FIGURE_ID": args.paid_character, "PAID_CHARACTER": 1})
+    if args.games is not None:
+        entries["GAMES_PLAYED"] = args.games
 os.makedirs(args.dir, exist_ok=True)
 path = os.path.join(args.dir, "preferences.sqlite")
 if os.path.exists(path):
