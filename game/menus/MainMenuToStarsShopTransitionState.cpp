@@ -6,18 +6,24 @@
 #include "game/frame/WKStateManager.h"
 #include "game/menus/CoinsShopState.h"
 #include "game/menus/MainMenuTransitions.h"
+#include "game/progression/SelectCharacterState.h"
 
 namespace stackora {
 
 STACKORA_COMPONENT(MainMenuToStarsShopTransitionState, ShadeInTransitionState, FIELD(fromShop), FIELD(fromBoosters));
 
 namespace {
-// The hook is defined (through the header above) before this in this file, so it is
-// initialised before it is filled here.
+// The hooks are defined (through the headers above) before this in this file, so they
+// are initialised before they are filled here.
 [[maybe_unused]] const bool menuHooked = [] {
     MainMenuTransitions::toStarsShop = [] {
         if (WKStateManager* manager = WKStateManager::GetInstance())
             manager->PushState<MainMenuToStarsShopTransitionState>();
+    };
+    // From the character selection the shop's back returns there.
+    SelectCharacterState::openStarsShop = [] {
+        if (WKStateManager* manager = WKStateManager::GetInstance())
+            manager->PushState<MainMenuToStarsShopTransitionState>()->FromShop();
     };
     return true;
 }();

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -33,11 +35,13 @@ protected:
         SelectCharacterState::openStarsShop = [this] { ++shopsOpened; };
     }
     void TearDown() override {
-        SelectCharacterState::openStarsShop = nullptr;
+        SelectCharacterState::openStarsShop = realStarsShop;
         SelectCharacterState::lastBallsY = SelectCharacterState::NO_POSITION;
         ScreenTest::TearDown();
     }
     GameData& Data() { return GameData::GetInstance(); }
+    // The coins shop's own way in, put back after the tests that count the openings instead.
+    const std::function<void()> realStarsShop = SelectCharacterState::openStarsShop;
     static int FreeCount() { return static_cast<int>(Shapes::GetInstantce()->specialShapes.size()); }
     static int PaidCount() { return static_cast<int>(Shapes::GetInstantce()->specialShapesPaid.size()); }
 
@@ -272,6 +276,18 @@ TEST_F(CharacterSelectionTest, TheMenuLeadsHereAndBackLeadsToTheMenu) {
         RunFor(0.7f);
         EXPECT_EQ(StateClassNames(), (std::vector<std::string>{"PlayState", "MainMenuState"}));
     }
+}
+
+// The coins button leads to the coins shop, whose back leads here again.
+TEST_F(CharacterSelectionTest, TheCoinsButtonOpensTheCoinsShopWhoseBackReturnsHere) {
+    SelectCharacterState::openStarsShop = realStarsShop;
+    OpenGrid();
+    Press("stars_shop");
+    RunFor(0.7f);
+    EXPECT_EQ(StateClassNames(), (std::vector<std::string>{"CoinsShopState"}));
+    Press("back");
+    RunFor(0.7f);
+    EXPECT_EQ(StateClassNames(), (std::vector<std::string>{"SelectCharacterState"}));
 }
 
 TEST_F(CharacterSelectionTest, TheCoinsButtonOpensTheCoinsShopOrSaysItIsNotThereYet) {
