@@ -5,7 +5,13 @@ BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: all setup configure build run test bench clean
+# The browser version: `make web` builds it into $(WEB_BUILD_DIR)/web, `make serve-web`
+# serves it on 127.0.0.1, `make test-web` runs the engine's tests in its runtime (node)
+# and plays the page in headless Chromium.
+WEB_BUILD_DIR ?= build/wasm
+WEB_PORT ?= 8080
+
+.PHONY: all setup configure build run test bench clean web serve-web test-web
 
 all: build
 
@@ -30,6 +36,17 @@ test: build
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/*_bench; do echo "== $$b"; $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
+
+web:
+	@bash scripts/build-web $(WEB_BUILD_DIR)
+
+serve-web: web
+	@node web/serve.mjs $(WEB_BUILD_DIR)/web --port $(WEB_PORT)
+
+test-web:
+	@bash scripts/build-web $(WEB_BUILD_DIR) engine_tests
+	@cd $(WEB_BUILD_DIR) && ctest --output-on-failure
+	@STACKORA_WEB_DIR=$(WEB_BUILD_DIR)/web node --test --test-reporter=spec web/test/browser-test.mjs
 
 clean:
 	@rm -rf build

@@ -2,6 +2,7 @@
 
 #include "engine/app/App.h"
 #include "engine/app/Engine.h"
+#include "engine/app/MainLoop.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
@@ -18,6 +19,7 @@
 #include "game/text_sound/StringTableJson.h"
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 namespace stackora {
@@ -26,16 +28,16 @@ namespace {
 // Writes the saved record once start-up has loaded it (at the end of the first frame).
 struct SaveDumper : Component {
     std::string path;
-    // Set when the file could not be written; owned by RunStackora, which outlives the scene.
+    // Set when the file could not be written; owned by the Program, which outlives the scene.
     bool* failed = nullptr;
     void LateUpdate(float) override {
         if (!WriteSaveRecord(GameData::GetInstance().data, path) && failed) *failed = true;
         GetScene().Destroy(&Object());
     }
 };
-}  // namespace
 
-int RunStackora(int argc, char** argv) {
+// Everything the frames use: in a browser it outlives RunStackora (see MainLoop.h).
+struct Program {
     App app;
     std::vector<float> drops;
     bool autoplay = false;
@@ -49,34 +51,41 @@ int RunStackora(int argc, char** argv) {
         bool daily;
     };
     std::optional<ChallengeRun> challengeRun;  // asked for by --challenge or --daily
-    app.Options().Add("drops", {"X1,X2,..."}, "drop one shape per offset (drag from x = 0 to x = X)", [&](auto& v) {
+
+    Program();
+    void Start(Engine& engine);
+    bool BeforeExit();
+};
+
+Program::Program() {
+    app.Options().Add("drops", {"X1,X2,..."}, "drop one shape per offset (drag from x = 0 to x = X)", [this](auto& v) {
         auto list = CommandLine::ParseFloatList(v[0]);
         if (list) drops = *list;
         return list.has_value();
     });
-    app.Options().Add("autoplay", {}, "keep stacking with a simple bot that aims at the tower top", [&](auto&) {
+    app.Options().Add("autoplay", {}, "keep stacking with a simple bot that aims at the tower top", [this](auto&) {
         autoplay = true;
         return true;
     });
     app.Options().Add("autoplay-continue", {}, "--autoplay that takes every second chance: watches the video, closes it",
-                      [&](auto&) {
+                      [this](auto&) {
                           autoplay = autoplayContinue = true;
                           return true;
                       });
     app.Options().Add("dump-state", {"FILE.json"}, "write the run's state at exit (score, shapes, goals, ...)",
-                      [&](auto& v) {
+                      [this](auto& v) {
                           dumpStatePath = v[0];
                           return !v[0].empty();
                       });
 
     app.Options().Add("dump-save", {"FILE.json"}, "write the saved record as loaded at start-up (dates as ISO text)",
-                      [&](auto& v) {
+                      [this](auto& v) {
                           dumpSavePath = v[0];
                           return !v[0].empty();
                       });
 
     app.Options().Add("script", {"FILE"}, "play a script of taps, drags, presses, keys and checks (see README)",
-                      [&](auto& v) {
+                      [this](auto& v) {
                           scriptPath = v[0];
                           script = LoadScript(scriptPath);
                           if (script.error) {
@@ -104,7 +113,7 @@ int RunStackora(int argc, char** argv) {
 
     app.Options().Add(
         "list-strings", {"[CODE]"}, "print the texts of every language (or of one) as JSON and exit",
-        [&](auto& v) {
+        [this](auto& v) {
             auto language = LanguageFromCode(v[0]);
             if (!v[0].empty() && !language) return false;
             app.RunInsteadOfPlaying([language] {
@@ -117,7 +126,7 @@ int RunStackora(int argc, char** argv) {
 
     app.Options().Add(
         "list-challenges", {"[CODE]"}, "print the challenge catalogue as JSON, descriptions in one language, and exit",
-        [&](auto& v) {
+        [this](auto& v) {
             auto language = v[0].empty() ? std::optional(Language::eng) : LanguageFromCode(v[0]);
             if (!language) return false;
             app.RunInsteadOfPlaying([language] {
@@ -128,8 +137,8 @@ int RunStackora(int argc, char** argv) {
         },
         "one of " + JoinedLanguageCodes(", ") + " (default en)");
     // These go through the challenge list and the challenge's description into the run.
-    auto challengeOption = [&](bool daily, int count) {
-        return [&challengeRun, daily, count](auto& v) {
+    auto challengeOption = [this](bool daily, int count) {
+        return [this, daily, count](auto& v) {
             auto n = CommandLine::ParseInteger(v[0], 0, count - 1);
             if (!n || challengeRun) return false;
             challengeRun = ChallengeRun{static_cast<int>(*n), daily};
@@ -144,7 +153,7 @@ int RunStackora(int argc, char** argv) {
     app.Options().Add(
         "list-characters", {"[CODE]"},
         "print the characters, their conditions and colours as JSON (texts in English or CODE) and exit",
-        [&](auto& v) {
+        [this](auto& v) {
             auto language = v[0].empty() ? std::optional<Language>(Language::eng) : LanguageFromCode(v[0]);
             if (!language) return false;
             app.RunInsteadOfPlaying([language] {
@@ -160,43 +169,55 @@ int RunStackora(int argc, char** argv) {
             return true;
         },
         "one of " + JoinedLanguageCodes(", "));
+}
 
-    auto start = [&](Engine& engine) {
-        SceneObject* scene = engine.GetResources().Instantiate("prefabs/startup");
-        if (!scene) {
-            Log::Error("the start-up scene is missing; nothing to play");
-            return;
-        }
-        if (!dumpSavePath.empty()) {
-            auto* dumper = engine.GetScene().CreateObject("SaveDumper")->AddComponent<SaveDumper>();
-            dumper->path = dumpSavePath;
-            dumper->failed = &dumpSaveFailed;
-        }
-        if (!drops.empty() || autoplay) {
-            auto* player = engine.GetScene().CreateObject("ScriptedPlay")->AddComponent<ScriptedPlay>();
-            player->drops = drops;
-            player->autoplay = autoplay;
-            player->acceptSecondChance = autoplayContinue;
-        }
-        if (challengeRun) {
-            auto* starter = engine.GetScene().CreateObject("ChallengeRunStarter")->AddComponent<ChallengeRunStarter>();
-            starter->number = challengeRun->number;
-            starter->daily = challengeRun->daily;
-        }
-        if (!scriptPath.empty()) {
-            auto* runner = engine.GetScene().CreateObject("ScriptRunner")->AddComponent<ScriptRunner>();
-            runner->commands = script.commands;
-            runner->scriptName = scriptPath;
-            // A headless run without --frames lasts as long as its script.
-            runner->quitWhenDone = app.Headless() && !app.HasFrameLimit();
-        }
-    };
-    // A dump that could not be written fails the run, as a screenshot does.
-    auto beforeExit = [&](Engine&) {
-        bool stateWritten = dumpStatePath.empty() || WriteRunState(dumpStatePath);
-        return stateWritten && !dumpSaveFailed;
-    };
-    return app.Run(argc, argv, start, beforeExit);
+void Program::Start(Engine& engine) {
+    SceneObject* scene = engine.GetResources().Instantiate("prefabs/startup");
+    if (!scene) {
+        Log::Error("the start-up scene is missing; nothing to play");
+        return;
+    }
+    if (!dumpSavePath.empty()) {
+        auto* dumper = engine.GetScene().CreateObject("SaveDumper")->AddComponent<SaveDumper>();
+        dumper->path = dumpSavePath;
+        dumper->failed = &dumpSaveFailed;
+    }
+    if (!drops.empty() || autoplay) {
+        auto* player = engine.GetScene().CreateObject("ScriptedPlay")->AddComponent<ScriptedPlay>();
+        player->drops = drops;
+        player->autoplay = autoplay;
+        player->acceptSecondChance = autoplayContinue;
+    }
+    if (challengeRun) {
+        auto* starter = engine.GetScene().CreateObject("ChallengeRunStarter")->AddComponent<ChallengeRunStarter>();
+        starter->number = challengeRun->number;
+        starter->daily = challengeRun->daily;
+    }
+    if (!scriptPath.empty()) {
+        auto* runner = engine.GetScene().CreateObject("ScriptRunner")->AddComponent<ScriptRunner>();
+        runner->commands = script.commands;
+        runner->scriptName = scriptPath;
+        // A headless run without --frames lasts as long as its script.
+        runner->quitWhenDone = app.Headless() && !app.HasFrameLimit();
+    }
+}
+
+// A dump that could not be written fails the run, as a screenshot does.
+bool Program::BeforeExit() {
+    bool stateWritten = dumpStatePath.empty() || WriteRunState(dumpStatePath);
+    return stateWritten && !dumpSaveFailed;
+}
+
+}  // namespace
+
+int RunStackora(int argc, char** argv) {
+    auto program = std::make_shared<Program>();
+    Program* self = program.get();  // the App that keeps these callbacks is the Program's own
+    bool playing = program->app.Start(
+        argc, argv, [self](Engine& engine) { self->Start(engine); }, [self](Engine&) { return self->BeforeExit(); });
+    // Nothing to play (--help, a bad option) still ends through the loop, so a page hears of it.
+    return RunMainLoop([program, playing] { return playing && program->app.Step(); },
+                       [program] { return program->app.Finish(); });
 }
 
 }  // namespace stackora

@@ -11,8 +11,8 @@
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/platform/LocaleId.h"
 #include "engine/platform/DataDirectoryLock.h"
+#include "engine/platform/LocaleId.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/ProgramEnd.h"
 #include "engine/render/Renderer.h"
@@ -105,32 +105,45 @@ App::App() {
     });
 }
 
-int App::Run(int argc, char** argv, const std::function<void(Engine&)>& start,
-             const std::function<bool(Engine&)>& beforeExit) {
+App::~App() = default;
+
+bool App::Start(int argc, char** argv, const std::function<void(Engine&)>& start,
+                std::function<bool(Engine&)> beforeExit) {
     std::string out, error;
     switch (commandLine_.Parse(argc, argv, out, error)) {
         case CommandLine::Result::ExitOk:
             std::fputs(out.c_str(), stdout);
-            return 0;
+            startStatus_ = 0;
+            return false;
         case CommandLine::Result::ExitError:
             std::fprintf(stderr, "%s\n", error.c_str());
-            return 2;
+            startStatus_ = 2;
+            return false;
         case CommandLine::Result::Run: break;
     }
-    if (instead_) return instead_();
+    if (instead_) {
+        startStatus_ = instead_();
+        return false;
+    }
 
     // First of all, so that a signal during start-up still ends in an orderly quit.
     program_end::CatchQuitSignals();
     config_.dataDir = Platform::ResolveDataDirectory(config_.dataDir);
-    DataDirectoryLock dataLock(config_.dataDir);
-    if (dataLock.GetState() == DataDirectoryLock::State::InUse) {
+    dataLock_ = std::make_unique<DataDirectoryLock>(config_.dataDir);
+    if (dataLock_->GetState() == DataDirectoryLock::State::InUse) {
         std::fprintf(stderr, "stackora: another copy of the game is using %s; close it first\n",
                      config_.dataDir.c_str());
-        return 1;
+        dataLock_.reset();
+        startStatus_ = 1;
+        return false;
     }
-    if (dataLock.GetState() == DataDirectoryLock::State::Unavailable)
-        Log::Warning(dataLock.Problem() + "; another copy of the game on " + config_.dataDir +
-                     " could save over this one's progress");
+    if (dataLock_->GetState() == DataDirectoryLock::State::Unavailable) {
+        std::string line = dataLock_->Problem() + "; another copy of the game on " + config_.dataDir +
+                           " could save over this one's progress";
+        // Where no platform of the kind has file locks (a web page) it is no news.
+        if (DataDirectoryLock::PLATFORM_HAS_LOCKS) Log::Warning(line);
+        else Log::Debug(line);
+    }
 
     bool wantsPictures = wantsPictures_ || !screenshotPath_.empty() || screenshotEvery_ > 0;
     config_.video = headless_ ? (wantsPictures ? VideoMode::Offscreen : VideoMode::Null) : VideoMode::Window;
@@ -142,68 +155,91 @@ int App::Run(int argc, char** argv, const std::function<void(Engine&)>& start,
         std::filesystem::create_directories(screenshotDir_, ec);
         if (ec) {
             std::fprintf(stderr, "stackora: can't create %s: %s\n", screenshotDir_.c_str(), ec.message().c_str());
-            return 2;
+            startStatus_ = 2;
+            return false;
         }
     }
 
-    Engine engine(config_);
-    if (!headless_ && !engine.GetRenderer().HasWindow()) {
+    engine_ = std::make_unique<Engine>(config_);
+    if (!headless_ && !engine_->GetRenderer().HasWindow()) {
         std::fprintf(stderr, "stackora: no window could be opened; try --headless\n");
-        return 1;
+        engine_.reset();
+        dataLock_.reset();
+        startStatus_ = 1;
+        return false;
     }
-    program_end::NotifyQuitOnExit quitOnExit(engine.GetPlatform());
-    start(engine);
-    int status = RunLoop(engine);
-    if (status == 0) status = engine.GetPlatform().ExitStatus();
-    engine.GetPlatform().NotifyQuit();
-    bool exitWorkDone = !beforeExit || beforeExit(engine);
-    if (!exitWorkDone && status == 0) status = 1;
-    return status;
+    quitOnExit_ = std::make_unique<program_end::NotifyQuitOnExit>(engine_->GetPlatform());
+    beforeExit_ = std::move(beforeExit);
+    start(*engine_);
+    lastCounter_ = SDL_GetPerformanceCounter();
+    return true;
 }
 
-void App::Capture(Engine& engine, long long frame) {
+int App::Run(int argc, char** argv, const std::function<void(Engine&)>& start,
+             std::function<bool(Engine&)> beforeExit) {
+    if (Start(argc, argv, start, std::move(beforeExit))) {
+        while (Step()) {
+        }
+    }
+    return Finish();
+}
+
+void App::Capture(long long frame) {
     if (screenshotEvery_ > 0 && frame % screenshotEvery_ == 0) {
         char name[32];
         std::snprintf(name, sizeof name, "frame_%06lld.png", frame);
-        engine.GetRenderer().SaveScreenshot((std::filesystem::path(screenshotDir_) / name).string());
+        engine_->GetRenderer().SaveScreenshot((std::filesystem::path(screenshotDir_) / name).string());
     }
 }
 
-int App::RunLoop(Engine& engine) {
-    Platform& platform = engine.GetPlatform();
-    Input& input = engine.GetInput();
-    Uint64 last = SDL_GetPerformanceCounter();
-    bool drewLastFrame = false;
-    // Wide enough not to wrap at the last of --frames 2147483647.
-    for (long long frame = 1; frames_ < 0 || frame <= frames_; ++frame) {
-        bool lastFrame = frame == frames_;
-        float dt = Time::HEADLESS_FRAME;
-        if (!headless_) {
-            Uint64 now = SDL_GetPerformanceCounter();
-            dt = std::min(MAX_FRAME_TIME, float(double(now - last) / double(SDL_GetPerformanceFrequency())));
-            last = now;
-        }
-        // Headless frames are drawn only when a picture of them is kept.
-        bool draw = !headless_ || (screenshotEvery_ > 0 && frame % screenshotEvery_ == 0) ||
-                    (lastFrame && !screenshotPath_.empty());
-        engine.RunFrame(dt, draw);
-        drewLastFrame = draw;
-        if (input.GetKeyDown(Key::F11)) engine.GetRenderer().ToggleFullscreen();
-        Capture(engine, frame);
-        if (platform.QuitRequested()) break;
-        if (int signal = program_end::QuitSignal()) {
-            Log::Info("quitting on signal " + std::to_string(signal));
-            break;
-        }
+bool App::Step() {
+    ++frame_;
+    bool lastFrame = frame_ == frames_;
+    float dt = Time::HEADLESS_FRAME;
+    if (!headless_) {
+        Uint64 now = SDL_GetPerformanceCounter();
+        dt = std::min(MAX_FRAME_TIME, float(double(now - lastCounter_) / double(SDL_GetPerformanceFrequency())));
+        lastCounter_ = now;
     }
-    if (!screenshotPath_.empty()) {
-        if (!drewLastFrame) engine.GetRenderer().Render(engine.GetScene());
-        if (!engine.GetRenderer().SaveScreenshot(screenshotPath_)) {
-            Log::Error("can't save screenshot " + screenshotPath_);
-            return 1;
-        }
+    // Headless frames are drawn only when a picture of them is kept.
+    bool draw = !headless_ || (screenshotEvery_ > 0 && frame_ % screenshotEvery_ == 0) ||
+                (lastFrame && !screenshotPath_.empty());
+    engine_->RunFrame(dt, draw);
+    drewLastFrame_ = draw;
+    if (engine_->GetInput().GetKeyDown(Key::F11)) engine_->GetRenderer().ToggleFullscreen();
+    Capture(frame_);
+    if (lastFrame || engine_->GetPlatform().QuitRequested()) return false;
+    if (int signal = program_end::QuitSignal()) {
+        Log::Info("quitting on signal " + std::to_string(signal));
+        return false;
     }
-    return 0;
+    return true;
+}
+
+bool App::SaveLastScreenshot() {
+    if (screenshotPath_.empty()) return true;
+    if (!drewLastFrame_) engine_->GetRenderer().Render(engine_->GetScene());
+    if (!engine_->GetRenderer().SaveScreenshot(screenshotPath_)) {
+        Log::Error("can't save screenshot " + screenshotPath_);
+        return false;
+    }
+    return true;
+}
+
+int App::Finish() {
+    if (!engine_) {
+        dataLock_.reset();
+        return startStatus_;
+    }
+    int status = SaveLastScreenshot() ? 0 : 1;
+    if (status == 0) status = engine_->GetPlatform().ExitStatus();
+    engine_->GetPlatform().NotifyQuit();
+    bool exitWorkDone = !beforeExit_ || beforeExit_(*engine_);
+    if (!exitWorkDone && status == 0) status = 1;
+    quitOnExit_.reset();
+    engine_.reset();
+    dataLock_.reset();
+    return status;
 }
 
 }  // namespace stackora

@@ -1,8 +1,11 @@
 #pragma once
 // The program around the engine: the options every build understands, the window
-// or headless main loop, screenshots, and an orderly exit.
+// or headless frames, screenshots, and an orderly exit. The frames are driven from
+// outside (see MainLoop.h), so a browser's animation callback can run them too.
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/app/CommandLine.h"
@@ -11,22 +14,37 @@
 namespace stackora {
 
 class Engine;
+class DataDirectoryLock;
+namespace program_end {
+class NotifyQuitOnExit;
+}
 
 class App {
 public:
     App();
+    ~App();
 
     // The game adds its own options here before Run.
     CommandLine& Options() { return commandLine_; }
 
-    // Parses the options, builds the engine, calls `start` once, runs frames until
-    // the player quits (or --frames are done, or a termination signal comes), tells
-    // the quit listeners, calls `beforeExit`, and returns the process exit status:
-    // 1 when another copy of the program is using the data folder; else the platform's
-    // when the game quit with one; else 1 when the screenshot or `beforeExit`'s work
-    // (it returns false) failed.
+    // Parses the options, catches the termination signals, takes the data folder's lock,
+    // builds the engine and calls `start` once. False when there is nothing to play
+    // (--help, a bad option, an option that works instead of playing, another copy of the
+    // program using the data folder, no window): Finish() then gives the exit status.
+    // `beforeExit` is kept for Finish.
+    bool Start(int argc, char** argv, const std::function<void(Engine&)>& start,
+               std::function<bool(Engine&)> beforeExit = {});
+    // One frame; false once the player quit, the --frames are done or a termination
+    // signal came.
+    bool Step();
+    // Saves the last screenshot, tells the quit listeners, calls `beforeExit`, ends the
+    // engine, lets the data folder go and returns the process exit status: the
+    // platform's when the game quit with one, else 1 when the screenshot or
+    // `beforeExit`'s work (it returns false) failed.
+    int Finish();
+    // Start, every frame, Finish, in a loop of its own (tests and tools).
     int Run(int argc, char** argv, const std::function<void(Engine&)>& start,
-            const std::function<bool(Engine&)>& beforeExit = {});
+            std::function<bool(Engine&)> beforeExit = {});
 
     bool Headless() const { return headless_; }
     // An option that does its work instead of playing (e.g. printing a table): after the
@@ -43,8 +61,8 @@ public:
     bool HasFrameLimit() const { return frames_ > 0; }
 
 private:
-    int RunLoop(Engine& engine);
-    void Capture(Engine& engine, long long frame);
+    void Capture(long long frame);
+    bool SaveLastScreenshot();
 
     CommandLine commandLine_{"stackora"};
     std::function<int()> instead_;
@@ -56,6 +74,16 @@ private:
     std::string screenshotDir_;
     bool wantsPictures_ = false;
     bool untilQuit_ = false;
+
+    // Set by Start; they live until Finish, the lock longest.
+    std::unique_ptr<DataDirectoryLock> dataLock_;
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<program_end::NotifyQuitOnExit> quitOnExit_;
+    std::function<bool(Engine&)> beforeExit_;
+    int startStatus_ = 0;  // the exit status when Start found nothing to play or failed
+    long long frame_ = 0;  // wide enough not to wrap at the last of --frames 2147483647
+    uint64_t lastCounter_ = 0;
+    bool drewLastFrame_ = false;
 };
 
 }  // namespace stackora

@@ -87,6 +87,10 @@ void Engine::SetTimeScale(float scale) {
     time_.timeScale = scale;
 }
 
+void Engine::SetPixelSize(int width, int height) {
+    if (renderer_->Resize(width, height)) input_->SetScreenSize(renderer_->PixelWidth(), renderer_->PixelHeight());
+}
+
 void Engine::RunFrame(float unscaledDt, bool draw) {
     float dt = unscaledDt * time_.timeScale;
     time_.deltaTime = dt;

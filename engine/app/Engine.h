@@ -64,6 +64,10 @@ public:
     // for it even when RunFrame was told not to draw. A failed save is logged.
     void SaveScreenshotOfThisFrame(std::string path) { screenshots_.push_back(std::move(path)); }
 
+    // The window's picture is now `width` x `height` pixels, of the same aspect ratio
+    // (see Renderer::Resize); the pointer maps onto the new size.
+    void SetPixelSize(int width, int height);
+
     // One frame of `dt` real seconds: input (the overlay's touches first), main-thread
     // callbacks, the services' clocks, fixed physics steps, updates, tweens, late
     // updates, deferred destroys after every phase, and (when `draw` or a screenshot of

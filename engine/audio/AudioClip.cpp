@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <fstream>
+#include <sstream>
+
+#include "engine/audio/OggVorbisLength.h"
 #include "engine/core/Log.h"
 
 namespace stackora {
@@ -27,6 +31,23 @@ std::shared_ptr<const AudioClip> AudioClip::LoadWav(std::string name, const std:
     }
     double duration = static_cast<double>(bytes / frameBytes) / wavFormat.freq;
     return std::make_shared<const AudioClip>(std::move(name), filePath, duration);
+}
+
+std::shared_ptr<const AudioClip> AudioClip::LoadOgg(std::string name, const std::string& filePath) {
+    std::ifstream in(filePath, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    std::optional<double> duration = in ? OggVorbisLength(bytes.str()) : std::nullopt;
+    if (!duration) {
+        Log::Warning("audio clip " + name + " can't be read from " + filePath + ": not an Ogg Vorbis file");
+        return nullptr;
+    }
+    return std::make_shared<const AudioClip>(std::move(name), filePath, *duration);
+}
+
+std::shared_ptr<const AudioClip> AudioClip::Load(std::string name, const std::string& filePath) {
+    bool ogg = filePath.size() >= 4 && filePath.compare(filePath.size() - 4, 4, ".ogg") == 0;
+    return ogg ? LoadOgg(std::move(name), filePath) : LoadWav(std::move(name), filePath);
 }
 
 }  // namespace stackora

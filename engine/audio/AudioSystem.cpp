@@ -30,13 +30,18 @@ std::shared_ptr<const AudioClip> AudioSystem::LoadClip(std::string_view path) {
     if (cached != clips_.end()) return cached->second;
 
     std::shared_ptr<const AudioClip> clip;
-    std::string file = paths_.Resolve(name + ".wav");
+    std::string file = ClipFile(name);
     if (file.empty())
-        Log::Warning("audio clip " + name + " not found: no " + name + ".wav in the asset folders");
+        Log::Warning("audio clip " + name + " not found: no " + name + ".ogg or .wav in the asset folders");
     else
-        clip = AudioClip::LoadWav(name, file);
+        clip = AudioClip::Load(name, file);
     clips_.emplace(std::move(name), clip);
     return clip;
+}
+
+std::string AudioSystem::ClipFile(std::string_view path) const {
+    std::string ogg = paths_.Resolve(std::string(path) + ".ogg");
+    return ogg.empty() ? paths_.Resolve(std::string(path) + ".wav") : ogg;
 }
 
 VoiceId AudioSystem::Play(const AudioClip& clip, float volume, bool loop) {

@@ -35,9 +35,12 @@ public:
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
 
-    // "sound/click" is sound/click.wav in the asset folders. Shared and cached;
-    // null if missing or unreadable, logged the first time only.
+    // "sound/click" is sound/click.ogg or else sound/click.wav in the asset folders
+    // (the web build ships compressed sounds). Shared and cached; null if missing or
+    // unreadable, logged the first time only.
     std::shared_ptr<const AudioClip> LoadClip(std::string_view path);
+    // The file LoadClip reads for `path`; empty when there is none.
+    std::string ClipFile(std::string_view path) const;
 
     // Starts a clip at a volume of 0..1; 0 if nothing started.
     VoiceId Play(const AudioClip& clip, float volume, bool loop);

@@ -50,7 +50,7 @@ DataDirectoryLock::DataDirectoryLock(const std::string& directory) {
     else if (errno == EWOULDBLOCK) state_ = State::InUse;
     else problem_ = "can't lock " + path.string() + " (" + std::strerror(errno) + ")";
 #else
-    problem_ = "this platform has no file locks";
+    problem_ = "can't lock " + path.string() + ": this platform has no file locks";
 #endif
 }
 

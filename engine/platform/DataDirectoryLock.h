@@ -17,6 +17,13 @@ public:
         Unavailable,  // no lock could be taken; see Problem()
     };
     static constexpr const char* FILE_NAME = "stackora.lock";
+    // False where the platform has no file locks at all (a web page's file system):
+    // every lock is Unavailable there.
+#if defined(_WIN32) || ((defined(__unix__) || defined(__APPLE__)) && !defined(__EMSCRIPTEN__))
+    static constexpr bool PLATFORM_HAS_LOCKS = true;
+#else
+    static constexpr bool PLATFORM_HAS_LOCKS = false;
+#endif
 
     // Creates the folder if it is missing.
     explicit DataDirectoryLock(const std::string& directory);
@@ -32,7 +39,7 @@ private:
     std::string problem_;
 #if defined(_WIN32)
     void* handle_ = nullptr;
-#else
+#elif (defined(__unix__) || defined(__APPLE__)) && !defined(__EMSCRIPTEN__)
     int descriptor_ = -1;
 #endif
 };

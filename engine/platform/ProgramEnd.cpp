@@ -25,6 +25,10 @@ void Catch(int signal) {
 }  // namespace
 
 void CatchQuitSignals() {
+#if defined(__EMSCRIPTEN__)
+    // A web page gets no signals: the page itself tells a game that goes away to save.
+    return;
+#endif
     Catch(SIGINT);
     Catch(SIGTERM);
 #ifdef SIGHUP

@@ -15,7 +15,7 @@ class Platform;
 namespace program_end {
 
 // Installs the signal handlers (again is harmless). A signal that is ignored, as
-// under nohup, stays ignored.
+// under nohup, stays ignored. In a web page, which gets no signals, nothing.
 void CatchQuitSignals();
 // The number of the signal that asked to quit, or 0.
 int QuitSignal();

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/platform/BrowserPage.h"
 #include "engine/prefs/SideFile.h"
 #include "engine/prefs/SqliteCalls.h"
 
@@ -36,6 +37,12 @@ bool MeansUnwritable(int rc) {
         case SQLITE_READONLY: return true;
         default: return MeansUnreadable(rc);
     }
+}
+
+// A save that reached the file; a web page then writes the data folder through.
+bool Saved() {
+    BrowserPage::SavedDataChanged();
+    return true;
 }
 
 }  // namespace
@@ -152,7 +159,7 @@ bool SqlitePreferencesStore::Save() {
         return false;
     }
     if (keepCopyBeforeSave_ && !KeepCopy()) return false;
-    if (WriteAll()) return true;
+    if (WriteAll()) return Saved();
     const int rc = sqlite3_extended_errcode(db_);
     std::string error = sqlite3_errmsg(db_);
     if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
@@ -195,7 +202,7 @@ bool SqlitePreferencesStore::SaveToFreshFile(const std::string& refusal) {
     Log::Warning("preferences file " + path_ + " can't be written (" + refusal + "); moved it to " + movedTo +
                  " and saving into a fresh file");
     if (!OpenFile()) return false;
-    if (WriteAll()) return true;
+    if (WriteAll()) return Saved();
     std::string error = sqlite3_errmsg(db_);
     if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
     Log::Error("can't save preferences to the fresh file " + path_ + " (" + error + ")");

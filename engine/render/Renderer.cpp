@@ -75,6 +75,16 @@ void Renderer::OpenOffscreen(int width, int height) {
     mode_ = VideoMode::Offscreen;
 }
 
+bool Renderer::Resize(int width, int height) {
+    if (!window_ || width < 1 || height < 1) return false;
+    if (width == width_ && height == height_) return true;
+    width_ = width;
+    height_ = height;
+    SDL_SetWindowSize(window_, width_, height_);
+    SDL_RenderSetLogicalSize(sdl_, width_, height_);
+    return true;
+}
+
 void Renderer::Render(Scene& scene) {
     ++frame_;
     images_.BeginFrame(frame_);

@@ -48,6 +48,11 @@ public:
     // The mode in use: a window that cannot open falls back to offscreen.
     VideoMode Mode() const { return mode_; }
 
+    // A new size of the window's picture in pixels (a web page's canvas was resized),
+    // with the same aspect ratio, so the screen layout holds. Pictures are rasterised
+    // anew at the new scale. Only a window resizes: false, and nothing changes, otherwise.
+    bool Resize(int width, int height);
+
     void Render(Scene& scene);
     // Writes the last frame as PNG (window and offscreen); false, logged, otherwise.
     bool SaveScreenshot(const std::string& path);

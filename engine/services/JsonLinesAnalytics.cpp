@@ -5,6 +5,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/platform/BrowserPage.h"
 #include "engine/services/AnalyticsJson.h"
 
 namespace stackora {
@@ -43,7 +44,10 @@ void JsonLinesAnalytics::Append(const std::string& line) {
     if (Open()) {
         out_ << line << '\n';
         out_.flush();
-        if (out_) return;
+        if (out_) {
+            BrowserPage::SavedDataChanged();  // a page writes the file through
+            return;
+        }
     }
     // The system's reason, where the stream library left one.
     std::string reason = errno != 0 ? std::generic_category().message(errno) : "write failed";

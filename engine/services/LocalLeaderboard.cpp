@@ -6,6 +6,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/IsoTime.h"
 #include "engine/core/Log.h"
+#include "engine/platform/BrowserPage.h"
 #include "engine/prefs/SideFile.h"
 #include "engine/prefs/SqliteCalls.h"
 
@@ -111,7 +112,10 @@ ILeaderboard::Error LocalLeaderboard::ReportScore(const std::string& leaderboard
         sqlite3_bind_text64(insert.get(), 1, leaderboardId.data(), leaderboardId.size(), SQLITE_STATIC, SQLITE_UTF8);
         sqlite3_bind_int(insert.get(), 2, score);
         sqlite3_bind_int64(insert.get(), 3, ToMillis(Clock::Now()));
-        if (sqlite3_step(insert.get()) == SQLITE_DONE) return std::nullopt;
+        if (sqlite3_step(insert.get()) == SQLITE_DONE) {
+            if (persistent_) BrowserPage::SavedDataChanged();  // a page writes the file through
+            return std::nullopt;
+        }
     }
     return "can't keep the score " + std::to_string(score) + " in " + path_ + ": " + sqlite3_errmsg(db_);
 }

@@ -1,9 +1,10 @@
 #include "game/progression/BinaryFormatReader.h"
 
 #include <algorithm>
-#include <bit>
 #include <climits>
 #include <unordered_set>
+
+#include "engine/core/BitCast.h"
 
 namespace stackora::binary_format {
 
@@ -270,8 +271,8 @@ private:
             case PrimitiveType::UInt32: return {type, Unsigned(4)};
             case PrimitiveType::UInt64: return {type, Unsigned(8)};
             case PrimitiveType::Single:
-                return {type, double{std::bit_cast<float>(static_cast<std::uint32_t>(Unsigned(4)))}};
-            case PrimitiveType::Double: return {type, std::bit_cast<double>(Unsigned(8))};
+                return {type, double{BitCast<float>(static_cast<std::uint32_t>(Unsigned(4)))}};
+            case PrimitiveType::Double: return {type, BitCast<double>(Unsigned(8))};
             case PrimitiveType::DateTime: {
                 const auto date = DotNetDateTime::FromRaw(Int64());
                 if (!date) FailAt(at, "date out of range");

@@ -91,8 +91,7 @@ std::optional<DotNetDateTime> DotNetDateTime::FromDate(int year, int month, int 
 }
 
 DotNetDateTime DotNetDateTime::FromUtc(TimePoint instant) {
-    const auto sinceEpoch = std::chrono::floor<Duration>(instant.time_since_epoch()).count();
-    return Make(ClampTicks(UNIX_EPOCH_TICKS + sinceEpoch), KIND_UTC);
+    return Make(ClampTicks(UNIX_EPOCH_TICKS + TicksSinceEpoch(instant.time_since_epoch())), KIND_UTC);
 }
 
 DotNetDateTime DotNetDateTime::FromUtcToLocal(TimePoint instant) { return FromUtc(instant).ToLocalTime(); }
@@ -110,11 +109,7 @@ DateTimeKind DotNetDateTime::Kind() const {
 }
 
 DotNetDateTime::TimePoint DotNetDateTime::ToSystemClock() const {
-    const std::int64_t utcTicks = ToUniversalTime().Ticks();
-    // system_clock counts nanoseconds on this platform: a few centuries either side of 1970.
-    constexpr auto LIMIT = std::chrono::floor<Duration>(TimePoint::duration::max()).count();
-    const std::int64_t sinceEpoch = std::clamp(utcTicks - UNIX_EPOCH_TICKS, -LIMIT, LIMIT);
-    return TimePoint(std::chrono::duration_cast<TimePoint::duration>(Duration(sinceEpoch)));
+    return TimePoint(ClockSinceEpoch<TimePoint::duration>(ToUniversalTime().Ticks() - UNIX_EPOCH_TICKS));
 }
 
 DotNetDateTime DotNetDateTime::ToLocalTime() const {

@@ -5,9 +5,11 @@
 // A Local value holds local wall-clock ticks; a Local value in the repeated hour of an
 // autumn clock change also remembers whether it is the first (daylight) occurrence.
 
+#include <algorithm>
 #include <chrono>
 #include <compare>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,6 +51,15 @@ public:
     // The instant this value stands for: Local and Unspecified values are read as
     // local wall-clock time. Clamped to what system_clock can hold.
     TimePoint ToSystemClock() const;
+
+    // The conversions behind FromUtc and ToSystemClock, between ticks since 1970 and a
+    // clock's time since 1970, for any clock resolution: system_clock counts nanoseconds
+    // in one standard library and microseconds in another. Clamped, never overflowing.
+    template <class ClockDuration>
+    static std::int64_t TicksSinceEpoch(ClockDuration sinceEpoch);
+    template <class ClockDuration>
+    static ClockDuration ClockSinceEpoch(std::int64_t ticksSinceEpoch);
+
     // Utc and Unspecified values are taken as UTC; Local stays as it is.
     DotNetDateTime ToLocalTime() const;
     // Local and Unspecified values are taken as local time; Utc stays as it is.
@@ -94,5 +105,29 @@ private:
 
     std::uint64_t data_ = 0;
 };
+
+template <class ClockDuration>
+std::int64_t DotNetDateTime::TicksSinceEpoch(ClockDuration sinceEpoch) {
+    using TicksPerUnit = std::ratio_divide<typename ClockDuration::period, Duration::period>;
+    if constexpr (TicksPerUnit::num > TicksPerUnit::den) {
+        // A clock coarser than a tick spans more than the ticks can count.
+        constexpr auto limit = static_cast<typename ClockDuration::rep>(
+            std::numeric_limits<std::int64_t>::max() / TicksPerUnit::num * TicksPerUnit::den);
+        sinceEpoch = std::clamp(sinceEpoch, ClockDuration(-limit), ClockDuration(limit));
+    }
+    return std::chrono::floor<Duration>(sinceEpoch).count();
+}
+
+template <class ClockDuration>
+ClockDuration DotNetDateTime::ClockSinceEpoch(std::int64_t ticksSinceEpoch) {
+    using UnitsPerTick = std::ratio_divide<Duration::period, typename ClockDuration::period>;
+    if constexpr (UnitsPerTick::num > UnitsPerTick::den) {
+        // A clock finer than a tick spans less than the ticks can count.
+        constexpr auto limit = static_cast<std::int64_t>(std::numeric_limits<typename ClockDuration::rep>::max() /
+                                                         UnitsPerTick::num * UnitsPerTick::den);
+        ticksSinceEpoch = std::clamp(ticksSinceEpoch, -limit, limit);
+    }
+    return std::chrono::floor<ClockDuration>(Duration(ticksSinceEpoch));
+}
 
 }  // namespace stackora

@@ -27,7 +27,7 @@ WKSoundManager* WKSoundManager::GetInstance() {
 std::shared_ptr<const AudioClip> WKSoundManager::LoadClip(const std::string& soundName) {
     std::string path = "sound/" + soundName;
     // Checked first so a missing clip gives this one warning, not the loader's too.
-    if (Engine::Current().Assets().Resolve(path + ".wav").empty()) {
+    if (Engine::Current().Audio().ClipFile(path).empty()) {
         Log::Warning("sound \"" + soundName + "\": its clip " + path + " was not found among the resources");
         return nullptr;
     }

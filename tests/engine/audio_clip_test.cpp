@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/audio_test_folder.h"
@@ -66,4 +71,28 @@ TEST_F(AudioClipLoading, MissingOrDamagedClipIsNullAndLoggedOnce) {
         EXPECT_EQ(log.Count(path), 1) << log.Joined();
     }
     EXPECT_EQ(log.Lines().size(), 3u) << log.Joined();
+}
+
+// The web build ships its sounds as Ogg Vorbis: the length is read from the stream's
+// pages (16538 samples at 22050 Hz), an .ogg beside a .wav wins, and a cut file is refused.
+TEST_F(AudioClipLoading, OggVorbisClipsKnowTheirLengthAndComeBeforeWavs) {
+    std::ifstream in(std::string(STACKORA_TEST_ASSETS_DIR) + "/sound/tone.ogg", std::ios::binary);
+    std::string ogg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(ogg.size(), 1000u);
+    folder.WriteFile("sound/tone.ogg", ogg);
+    folder.WriteWav("tone", 44100, 1, 16, 441);
+    folder.WriteFile("sound/cut.ogg", ogg.substr(0, ogg.size() - 100));
+    folder.WriteFile("sound/fake.ogg", "OggS but nothing more");
+
+    AssetPaths paths(folder.Config().assetDirs);
+    AudioSystem audio(folder.Config(), paths);
+    auto tone = audio.LoadClip("sound/tone");
+    ASSERT_TRUE(tone);
+    EXPECT_NEAR(tone->Duration(), 16538.0 / 22050.0, 1e-9);
+    EXPECT_EQ(std::filesystem::path(tone->FilePath()).filename(), "tone.ogg");
+
+    LogCapture log;
+    EXPECT_FALSE(audio.LoadClip("sound/cut"));
+    EXPECT_FALSE(audio.LoadClip("sound/fake"));
+    EXPECT_EQ(log.Count("not an Ogg Vorbis file"), 2) << log.Joined();
 }

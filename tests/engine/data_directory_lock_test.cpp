@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -10,6 +11,7 @@ using namespace stackora;
 using namespace stackora::prefs_test;
 
 TEST(DataDirectoryLock, OneHolderAtATimeAndFreeAgainOnceItIsGone) {
+    if (!DataDirectoryLock::PLATFORM_HAS_LOCKS) GTEST_SKIP() << "no file locks here";
     TempDir dir;
     const std::string folder = dir.File("data");  // made by the lock
     auto first = std::make_unique<DataDirectoryLock>(folder);
@@ -30,4 +32,16 @@ TEST(DataDirectoryLock, AFolderThatCannotHoldTheLockFileLeavesItUnavailable) {
     DataDirectoryLock lock(dir.File("not-a-folder"));
     EXPECT_EQ(lock.GetState(), DataDirectoryLock::State::Unavailable);
     EXPECT_NE(lock.Problem().find(DataDirectoryLock::FILE_NAME), std::string::npos) << lock.Problem();
+}
+
+TEST(DataDirectoryLock, WithoutFileLocksEveryLockIsUnavailableAndTheFolderIsStillMade) {
+    if (DataDirectoryLock::PLATFORM_HAS_LOCKS) GTEST_SKIP() << "this platform has file locks";
+    TempDir dir;
+    const std::string folder = dir.File("data");
+    DataDirectoryLock first(folder);
+    DataDirectoryLock second(folder);
+    EXPECT_EQ(first.GetState(), DataDirectoryLock::State::Unavailable);
+    EXPECT_EQ(second.GetState(), DataDirectoryLock::State::Unavailable);
+    EXPECT_NE(first.Problem().find(DataDirectoryLock::FILE_NAME), std::string::npos) << first.Problem();
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
 }

@@ -223,3 +223,28 @@ TEST(DotNetDateTime, ExtremeDatesConvertToTheSystemClockWithoutOverflow) {
     EXPECT_EQ(utc.ToLocalTime().Ticks(), JULY_15_2023_1230 + 2 * 3600 * DotNetDateTime::TICKS_PER_SECOND);
     EXPECT_EQ(Local(JULY_15_2023_1230).ToUniversalTime().Ticks(), JULY_15_2023_1230 - 2 * 3600 * DotNetDateTime::TICKS_PER_SECOND);
 }
+
+// system_clock counts nanoseconds in one standard library and microseconds in others
+// (phones', browsers'): the conversions must hold for both.
+TEST(DotNetDateTime, ClockConversionsHoldForMicrosecondAndNanosecondClocks) {
+    const std::int64_t julySinceEpoch = JULY_15_2023_1230 - 621'355'968'000'000'000;
+    const std::int64_t lastTickSinceEpoch = DotNetDateTime::MAX_TICKS - 621'355'968'000'000'000;
+    const std::int64_t firstTickSinceEpoch = -621'355'968'000'000'000;
+
+    EXPECT_EQ(DotNetDateTime::ClockSinceEpoch<microseconds>(julySinceEpoch), sys_seconds(Utc(2023, 7, 15, 12, 30)).time_since_epoch());
+    EXPECT_EQ(DotNetDateTime::TicksSinceEpoch(microseconds(Utc(2023, 7, 15, 12, 30).time_since_epoch())), julySinceEpoch);
+    // A microsecond clock holds the whole calendar; ticks below a microsecond are dropped, rounding down.
+    EXPECT_EQ(DotNetDateTime::ClockSinceEpoch<microseconds>(lastTickSinceEpoch).count(), lastTickSinceEpoch / 10);
+    EXPECT_EQ(DotNetDateTime::ClockSinceEpoch<microseconds>(firstTickSinceEpoch - 5).count(), firstTickSinceEpoch / 10 - 1);
+    // Its far ends are more than ticks can count: they clamp instead of wrapping.
+    EXPECT_GT(DotNetDateTime::TicksSinceEpoch(microseconds::max()), lastTickSinceEpoch);
+    EXPECT_LT(DotNetDateTime::TicksSinceEpoch(microseconds::min()), firstTickSinceEpoch);
+    EXPECT_EQ(DotNetDateTime::TicksSinceEpoch(microseconds(123457)), 1'234'570);
+
+    // A nanosecond clock spans a few centuries either side of 1970: the calendar's ends clamp to its own.
+    EXPECT_EQ(DotNetDateTime::ClockSinceEpoch<nanoseconds>(julySinceEpoch), sys_seconds(Utc(2023, 7, 15, 12, 30)).time_since_epoch());
+    EXPECT_EQ(DotNetDateTime::ClockSinceEpoch<nanoseconds>(lastTickSinceEpoch), floor<DotNetDateTime::Duration>(nanoseconds::max()));
+    EXPECT_EQ(DotNetDateTime::ClockSinceEpoch<nanoseconds>(firstTickSinceEpoch), ceil<DotNetDateTime::Duration>(nanoseconds::min()));
+    EXPECT_EQ(DotNetDateTime::TicksSinceEpoch(nanoseconds(150)), 1);
+    EXPECT_EQ(DotNetDateTime::TicksSinceEpoch(nanoseconds(-150)), -2);
+}
