@@ -24,10 +24,10 @@ namespace {
 enum Gesture { PRESS, TAP, DRAG, FLICK, BACK, FOCUS, FULLSCREEN, GESTURE_COUNT };
 constexpr int WEIGHTS[GESTURE_COUNT] = {40, 24, 18, 8, 5, 3, 2};
 
-// Pressing it would end the session.
-bool EndsTheGame(const std::string& state, const std::string& object) {
-    return state == "QuitState" && object == "yes";
-}
+// The quit dialog's "yes" would end the session: there the monkey only presses the
+// dialog's other buttons, since a tap or a drag anywhere might land on "yes".
+constexpr const char* QUIT_DIALOG = "QuitState";
+bool EndsTheGame(const std::string& state, const std::string& object) { return state == QUIT_DIALOG && object == "yes"; }
 
 }  // namespace
 
@@ -53,7 +53,8 @@ Vec2 MonkeyPlay::RandomPixel() {
 }
 
 void MonkeyPlay::PlanGesture() {
-    if (Engine::Current().GetOverlay().IsShowing() && random_.Value() < 0.5f) PlanOverlayTap();
+    if (TopStateClassName() == QUIT_DIALOG) PlanPress();
+    else if (Engine::Current().GetOverlay().IsShowing() && random_.Value() < 0.5f) PlanOverlayTap();
     else {
         int total = 0;
         for (int w : WEIGHTS) total += w;

@@ -6,7 +6,7 @@
 // a moment (the game saves then); in a window, sometimes F11 too. While the overlay
 // shows the video or the purchase sheet, its buttons are favoured. A random pause
 // follows each gesture, now and then a long one so shapes land and screens time out.
-// The quit dialog's "yes" is never pressed: the session lasts until --frames.
+// The quit dialog's "yes" is never touched: the session lasts until --frames.
 //
 // The same seed gives the same gestures, so a headless run with a seed repeats exactly.
 // Each screen's class is logged the first time it is on top ("monkey: frame N:

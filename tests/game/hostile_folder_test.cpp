@@ -126,7 +126,9 @@ TEST_F(HostileFolderTest, AFullDisk) {
     EXPECT_GT(GamesPlayed(), 0);
     auto kept = FolderContents(after);
     for (const auto& [name, content] : FolderContents(saved)) {
-        if (name.find(".sqlite") != std::string::npos) EXPECT_EQ(kept[name], content) << name;
+        if (name.find(".sqlite") != std::string::npos) {
+            EXPECT_EQ(kept[name], content) << name;
+        }
     }
 }
 

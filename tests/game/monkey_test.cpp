@@ -9,7 +9,9 @@
 #include <set>
 
 #include "engine/prefs/SqlitePreferencesStore.h"
+#include "game/progression/DotNetDateTime.h"
 #include "game/progression/GameDataKeys.h"
+#include "game/progression/PreferenceCodec.h"
 #include "support/ChildProgram.h"
 
 using namespace stackora;
@@ -31,8 +33,9 @@ protected:
     void TearDown() override { fs::remove_all(dir); }
 
     // A player past the first launch with coins to spend: every shop, upgrade and
-    // character can be bought.
-    fs::path PlayedFolder(const std::string& name) {
+    // character can be bought. With `rewardDue`, yesterday was a visit and today's
+    // daily reward waits.
+    fs::path PlayedFolder(const std::string& name, bool rewardDue = false) {
         fs::path data = dir / name;
         ChildProgram setup({"--headless", "--frames", "2", "--data-dir", data.string()}, dir / (name + ".setup.txt"));
         EXPECT_EQ(setup.Wait(), 0) << setup.Output();
@@ -40,6 +43,15 @@ protected:
         store.SetInt(game_data_keys::COINS, 5000);
         store.SetInt(game_data_keys::GAMES_PLAYED, 12);
         store.SetInt(game_data_keys::NEED_SHOW_TUTORIAL, 0);
+        if (rewardDue) {
+            PreferenceEntries entries(store);
+            DotNetDateTime today = DotNetDateTime::Today();
+            entries.SetDate(game_data_keys::NEXT_DAILY_REWARD_TIME,
+                            DotNetDateTime::FromDate(today.Year(), today.Month(), today.Day()).value());
+            entries.SetDateArray(game_data_keys::VISIT_DATES, {DotNetDateTime::Now() - std::chrono::hours(24)});
+            entries.SetInt(game_data_keys::DAILY_REWARDS, 2);
+            entries.SetInt(game_data_keys::VISIT_DAYS_IN_A_ROW, 2);
+        }
         EXPECT_TRUE(store.Save());
         return data;
     }
@@ -63,15 +75,17 @@ std::set<std::string> ScreensReached(const std::string& output) {
 }
 
 TEST_F(MonkeyTest, AFewSeedsReachEveryScreenAndEachSessionEndsInAnOrderlyExit) {
+    enum Folder { FIRST_LAUNCH, PLAYED, REWARD_DUE };
     struct Session {
         uint64_t seed;
-        bool firstLaunch;
+        Folder folder;
     };
-    const std::vector<Session> sessions = {{1, true}, {3, false}, {5, false}, {7, false}};
+    const std::vector<Session> sessions = {{1, FIRST_LAUNCH}, {3, PLAYED}, {5, REWARD_DUE}, {7, PLAYED}};
     std::vector<std::unique_ptr<ChildProgram>> running;
     for (const Session& s : sessions) {
         std::string name = "seed" + std::to_string(s.seed);
-        running.push_back(Monkey(s.seed, s.firstLaunch ? dir / (name + "-data") : PlayedFolder(name + "-data"), name));
+        fs::path data = s.folder == FIRST_LAUNCH ? dir / (name + "-data") : PlayedFolder(name + "-data", s.folder == REWARD_DUE);
+        running.push_back(Monkey(s.seed, data, name));
     }
     std::set<std::string> reached;
     for (size_t i = 0; i < sessions.size(); ++i) {
@@ -86,7 +100,7 @@ TEST_F(MonkeyTest, AFewSeedsReachEveryScreenAndEachSessionEndsInAnOrderlyExit) {
          {"MainMenuState", "TutorialAnimationState", "PlayState", "ContinueForAdsState", "LoseState", "BoostersState",
           "OptionsState", "QuitState", "LeaderboardState", "SelectChallengeState", "ChallengeDescriptionState",
           "CoinsShopState", "BoostersShopState", "SelectCharacterState", "CharacterDescriptionState",
-          "CharacterUnlockedState", "ForcedBuyFirstUpgradeState", "TapToContinueState"})
+          "CharacterUnlockedState", "ForcedBuyFirstUpgradeState", "TapToContinueState", "DailyRewardState"})
         EXPECT_TRUE(reached.count(screen)) << screen << " was never reached";
 }
 
