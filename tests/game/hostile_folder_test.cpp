@@ -23,10 +23,7 @@ constexpr int FRAMES = 20000;  // a few runs of the bot: each ends in a save
 class HostileFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("stackora_hostile_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = FreshTestFolder("hostile");
         // Another user (see below) writes the state dump and its output here.
         fs::permissions(dir, fs::perms::all);
     }

@@ -33,8 +33,7 @@ struct Progress {
 class KillTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("stackora_kill_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
+        dir = FreshTestFolder("kill");
         fs::create_directories(Data());
     }
     void TearDown() override { fs::remove_all(dir); }

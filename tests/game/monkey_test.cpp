@@ -24,12 +24,7 @@ constexpr int FRAMES = 30000;  // about eight minutes of play; well under a seco
 
 class MonkeyTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("stackora_monkey_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
+    void SetUp() override { dir = FreshTestFolder("monkey"); }
     void TearDown() override { fs::remove_all(dir); }
 
     // A player past the first launch with coins to spend: every shop, upgrade and

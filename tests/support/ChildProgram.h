@@ -4,6 +4,7 @@
 // running is killed when the object goes.
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,6 +25,17 @@ inline const std::string PROGRAM = STACKORA_BUILD_DIR "/stackora";
 inline std::string ReadTextFile(const std::filesystem::path& path) {
     std::ifstream in(path);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// An empty folder of this test's own under the temporary folder, named after the test
+// and this process.
+inline std::filesystem::path FreshTestFolder(const std::string& kind) {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("stackora_" + kind + "_" + std::to_string(::getpid()) + "_" + test->name());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
 }
 
 class ChildProgram {
