@@ -7,6 +7,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "game/frame/ChallengeRunStarter.h"
+#include "game/frame/MonkeyPlay.h"
 #include "game/frame/Script.h"
 #include "game/frame/ScriptRunner.h"
 #include "game/frame/ScriptedPlay.h"
@@ -19,6 +20,7 @@
 #include "game/text_sound/StringTableJson.h"
 
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -51,6 +53,7 @@ struct Program {
         bool daily;
     };
     std::optional<ChallengeRun> challengeRun;  // asked for by --challenge or --daily
+    std::optional<uint64_t> monkeySeed;
 
     Program();
     void Start(Engine& engine);
@@ -101,6 +104,15 @@ Program::Program() {
                           app.RunHeadlessUntilQuit();
                           return true;
                       });
+
+    app.Options().Add(
+        "monkey", {"SEED"}, "random taps, drags, flicks, back keys and focus changes on every screen (see --frames)",
+        [this](auto& v) {
+            auto n = CommandLine::ParseInteger(v[0], 0, std::numeric_limits<long long>::max());
+            if (n) monkeySeed = static_cast<uint64_t>(*n);
+            return n.has_value();
+        },
+        "SEED from 0 to " + std::to_string(std::numeric_limits<long long>::max()));
 
     app.Options().Add(
         "upgrades", {"N"}, "start with the first N scene upgrades bought (saved as purchases would leave them)",
@@ -192,6 +204,11 @@ void Program::Start(Engine& engine) {
         auto* starter = engine.GetScene().CreateObject("ChallengeRunStarter")->AddComponent<ChallengeRunStarter>();
         starter->number = challengeRun->number;
         starter->daily = challengeRun->daily;
+    }
+    if (monkeySeed) {
+        auto* monkey = engine.GetScene().CreateObject("MonkeyPlay")->AddComponent<MonkeyPlay>();
+        monkey->SetSeed(*monkeySeed);
+        monkey->inWindow = !app.Headless();
     }
     if (!scriptPath.empty()) {
         auto* runner = engine.GetScene().CreateObject("ScriptRunner")->AddComponent<ScriptRunner>();

@@ -11,6 +11,7 @@
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/platform/DataDirectoryAccess.h"
 #include "engine/platform/DataDirectoryLock.h"
 #include "engine/platform/LocaleId.h"
 #include "engine/platform/Platform.h"
@@ -137,7 +138,9 @@ bool App::Start(int argc, char** argv, const std::function<void(Engine&)>& start
         startStatus_ = 1;
         return false;
     }
-    if (dataLock_->GetState() == DataDirectoryLock::State::Unavailable) {
+    // A folder that can't be written gets a line of its own (Platform), and saves nothing to guard.
+    if (dataLock_->GetState() == DataDirectoryLock::State::Unavailable &&
+        CheckDataDirectory(config_.dataDir).access == DataDirectoryAccess::Writable) {
         std::string line = dataLock_->Problem() + "; another copy of the game on " + config_.dataDir +
                            " could save over this one's progress";
         // Where no platform of the kind has file locks (a web page) it is no news.

@@ -33,8 +33,14 @@ Engine::Engine(const EngineConfig& config) : config_(config), assets_(config.ass
     Random::Global().Seed(config.seed);
     platform_ = std::make_unique<Platform>(config_);
     haptics_ = std::make_unique<DesktopHaptics>();
-    if (config_.persistentPreferences)
-        prefs_ = std::make_unique<SqlitePreferencesStore>(platform_->DataDirectory() + "/preferences.sqlite");
+    // A data folder that is not writable was told once (Platform); what it holds is
+    // still loaded from a read-only one, and nothing goes near it otherwise.
+    const DataDirectoryAccess access = platform_->DataAccess();
+    if (config_.persistentPreferences && access != DataDirectoryAccess::Unusable)
+        prefs_ = std::make_unique<SqlitePreferencesStore>(platform_->DataDirectory() + "/preferences.sqlite",
+                                                          access == DataDirectoryAccess::ReadOnly
+                                                              ? SqlitePreferencesStore::Access::ReadOnly
+                                                              : SqlitePreferencesStore::Access::ReadWrite);
     else
         prefs_ = std::make_unique<MemoryPreferencesStore>();
     fonts_ = std::make_unique<FontSystem>(assets_);
@@ -49,7 +55,10 @@ Engine::Engine(const EngineConfig& config) : config_(config), assets_(config.ass
     scene_->SetEngine(this);
     overlay_ = std::make_unique<Overlay>(*scene_, *renderer_);
     float halfHeight = 500.0f * renderer_->PixelHeight() / renderer_->PixelWidth();
-    services_ = Services::Desktop(config_, platform_->DataDirectory(), *scene_, *overlay_, mainThread_, halfHeight);
+    EngineConfig servicesConfig = config_;
+    servicesConfig.persistentPreferences = config_.persistentPreferences && access == DataDirectoryAccess::Writable;
+    services_ =
+        Services::Desktop(servicesConfig, platform_->DataDirectory(), *scene_, *overlay_, mainThread_, halfHeight);
 }
 
 Engine::~Engine() {

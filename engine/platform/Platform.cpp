@@ -47,9 +47,14 @@ std::string Platform::ResolveDataDirectory(const std::string& configured) {
 
 Platform::Platform(const EngineConfig& config) {
     dataDirectory_ = ResolveDataDirectory(config.dataDir);
-    std::error_code ec;
-    std::filesystem::create_directories(dataDirectory_, ec);
-    if (ec) Log::Warning("can't create data directory " + dataDirectory_ + ": " + ec.message());
+    DataDirectoryCheck check = CheckDataDirectory(dataDirectory_);
+    dataAccess_ = check.access;
+    if (check.access == DataDirectoryAccess::Unusable)
+        Log::Error("the data folder " + dataDirectory_ + " " + check.problem +
+                   "; the game plays on, but nothing is saved");
+    else if (check.access == DataDirectoryAccess::ReadOnly)
+        Log::Warning("the data folder " + dataDirectory_ + " " + check.problem +
+                     "; the game plays on with the progress saved there, but saves nothing new");
 
     std::string locale = config.languageOverride.empty() ? DeviceLocale() : config.languageOverride;
     systemLanguage_ = LanguageFromLocale(locale);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/app/EngineConfig.h"
+#include "engine/platform/DataDirectoryAccess.h"
 
 namespace stackora {
 
@@ -26,6 +27,9 @@ public:
 
     // Per-user folder for saved data, without a trailing slash; created if missing.
     const std::string& DataDirectory() const { return dataDirectory_; }
+    // What the data folder allows, as found at start-up (which said so in one line
+    // when it is not writable).
+    DataDirectoryAccess DataAccess() const { return dataAccess_; }
     // The folder DataDirectory names for a configured one (empty: the per-user folder).
     static std::string ResolveDataDirectory(const std::string& configured);
     SystemLanguage GetSystemLanguage() const { return systemLanguage_; }
@@ -65,6 +69,7 @@ public:
 
 private:
     std::string dataDirectory_;
+    DataDirectoryAccess dataAccess_ = DataDirectoryAccess::Writable;
     SystemLanguage systemLanguage_ = SystemLanguage::Unknown;
     std::string preciseLocale_;
     bool quitRequested_ = false;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/platform/DataDirectoryAccess.h"
 #include "engine/platform/BrowserPage.h"
 #include "engine/prefs/SideFile.h"
 #include "engine/prefs/SqliteCalls.h"
@@ -47,7 +48,10 @@ bool Saved() {
 
 }  // namespace
 
-SqlitePreferencesStore::SqlitePreferencesStore(std::string path) : path_(std::move(path)) {
+SqlitePreferencesStore::SqlitePreferencesStore(std::string path, Access access)
+    : path_(std::move(path)), access_(access) {
+    // Nothing saved yet in a folder that can't be written: memory it is, as was told.
+    if (access_ == Access::ReadOnly && !std::filesystem::exists(path_)) return;
     if (!OpenFile()) return;
     LoadOutcome outcome = Load();
     if (outcome.result == LoadResult::Unreadable) {
@@ -75,7 +79,8 @@ SqlitePreferencesStore::SqlitePreferencesStore(std::string path) : path_(std::mo
 SqlitePreferencesStore::~SqlitePreferencesStore() { CloseFile(); }
 
 bool SqlitePreferencesStore::OpenFile() {
-    int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int flags = access_ == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         std::string error = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
         Log::Error("can't open preferences file " + path_ + " (" + error + "); keeping preferences in memory only");
@@ -154,17 +159,28 @@ std::string SqlitePreferencesStore::MoveAside(std::error_code& error) {
 }
 
 bool SqlitePreferencesStore::Save() {
+    if (access_ == Access::ReadOnly) {
+        Log::Debug("preferences not saved: the data folder of " + path_ + " can't be written");
+        return false;
+    }
     if (!db_) {
         Log::Warning("preferences not saved: " + path_ + " is not open, they live in memory only");
         return false;
     }
     if (keepCopyBeforeSave_ && !KeepCopy()) return false;
-    if (WriteAll()) return Saved();
+    if (WriteAll()) {
+        lastSaveFailure_.clear();
+        return Saved();
+    }
     const int rc = sqlite3_extended_errcode(db_);
     std::string error = sqlite3_errmsg(db_);
     if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
     if (MeansUnwritable(rc) && !replacedFile_) return SaveToFreshFile(error);
-    Log::Error("can't save preferences to " + path_ + " (" + error + "); the previous save is kept");
+    std::string line = "can't save preferences to " + path_ + " (" + error + "); the previous save is kept";
+    if ((rc & 0xff) == SQLITE_FULL) ReportDataFolderFull(path_);
+    if (error == lastSaveFailure_ || (rc & 0xff) == SQLITE_FULL) Log::Debug(line);
+    else Log::Error(line);
+    lastSaveFailure_ = error;
     return false;
 }
 

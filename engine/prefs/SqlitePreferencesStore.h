@@ -21,7 +21,10 @@ public:
     // The version of the table layout written into the file (PRAGMA user_version).
     static constexpr int SCHEMA_VERSION = 1;
 
-    explicit SqlitePreferencesStore(std::string path);
+    // ReadOnly: the file is only read (a data folder that can't be written); Save then
+    // writes nothing and returns false.
+    enum class Access { ReadWrite, ReadOnly };
+    explicit SqlitePreferencesStore(std::string path, Access access = Access::ReadWrite);
     ~SqlitePreferencesStore() override;
     SqlitePreferencesStore(const SqlitePreferencesStore&) = delete;
     SqlitePreferencesStore& operator=(const SqlitePreferencesStore&) = delete;
@@ -59,7 +62,10 @@ private:
     bool SaveToFreshFile(const std::string& refusal);
 
     std::string path_;
+    Access access_;
     sqlite3* db_ = nullptr;
+    // The last failed save's message, so a failure that repeats (a full disk) is told once.
+    std::string lastSaveFailure_;
     bool keepCopyBeforeSave_ = false;
     // Set once this store has replaced its file: a fresh file of our own is never moved aside.
     bool replacedFile_ = false;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/platform/DataDirectoryAccess.h"
 #include "engine/platform/BrowserPage.h"
 #include "engine/services/AnalyticsJson.h"
 
@@ -55,6 +56,10 @@ void JsonLinesAnalytics::Append(const std::string& line) {
     out_.clear();
     if (failureLogged_) return;
     failureLogged_ = true;
+    if (errno == ENOSPC) {
+        ReportDataFolderFull(path_);
+        return;
+    }
     Log::Warning("analytics: can't write " + path_ + " (" + reason + "); events are not recorded");
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/IsoTime.h"
 #include "engine/core/Log.h"
 #include "engine/platform/BrowserPage.h"
+#include "engine/platform/DataDirectoryAccess.h"
 #include "engine/prefs/SideFile.h"
 #include "engine/prefs/SqliteCalls.h"
 
@@ -49,7 +50,13 @@ LocalLeaderboard::LocalLeaderboard(std::string path, MainThreadQueue& mainThread
     }
     persistent_ = result == OpenResult::Ready && path_ != MEMORY;
     if (result == OpenResult::Ready) return;
-    Log::Error("can't use leaderboard file " + path_ + " (" + problem + "); scores are kept for this run only");
+    std::string line = "can't use leaderboard file " + path_ + " (" + problem + "); scores are kept for this run only";
+    if (problem == sqlite3_errstr(SQLITE_FULL)) {
+        ReportDataFolderFull(path_);
+        Log::Debug(line);
+    } else {
+        Log::Error(line);
+    }
     Open(MEMORY, problem);
 }
 

@@ -5,9 +5,9 @@
 #include "engine/input/Input.h"
 #include "engine/overlay/Overlay.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/Renderer.h"
 #include "game/frame/ScreenInspection.h"
 #include "game/frame/StateDump.h"
+#include "game/frame/TouchInjection.h"
 #include "game/frame/WKStateManager.h"
 
 namespace stackora {
@@ -17,13 +17,7 @@ enum { DOWN, MOVE, UP };
 }
 
 void ScriptRunner::Inject(int kind, Vec2 windowPixel) {
-    Engine& engine = Engine::Current();
-    // Input counts pixels from the bottom-left corner, y up.
-    Vec2 pixels{windowPixel.x, engine.GetRenderer().PixelHeight() - windowPixel.y};
-    Input& input = engine.GetInput();
-    if (kind == DOWN) input.InjectTouchDown(FINGER, pixels);
-    else if (kind == MOVE) input.InjectTouchMove(FINGER, pixels);
-    else input.InjectTouchUp(FINGER, pixels);
+    InjectTouch(kind == DOWN ? TouchPhase::Down : kind == MOVE ? TouchPhase::Move : TouchPhase::Up, FINGER, windowPixel);
 }
 
 void ScriptRunner::Update(float) {

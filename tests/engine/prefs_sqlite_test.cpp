@@ -230,6 +230,59 @@ TEST(SqlitePreferencesStore, FailedSaveKeepsThePreviousSave) {
     EXPECT_EQ(onDisk.Entries(), (Entries{{"COINS", int64_t{2}}, {"NEW", std::string("n")}}));
 }
 
+// A failure that comes again (a full disk, a writer that keeps the file) is told once,
+// until a save gets through.
+TEST(SqlitePreferencesStore, ASaveFailureThatRepeatsIsToldOnce) {
+    TempDir dir;
+    const std::string path = dir.File("preferences.sqlite");
+    SqlitePreferencesStore store(path);
+    ASSERT_TRUE(store.Save());
+    LogCapture log;
+    auto errors = [&log] {
+        int n = 0;
+        for (const auto& line : log.Lines()) n += line.level >= LogLevel::Warning;
+        return n;
+    };
+    for (int round = 1; round <= 2; ++round) {
+        {
+            RawDatabase other(path);
+            ASSERT_EQ(other.Exec("BEGIN IMMEDIATE"), "");
+            store.SetInt("COINS", round);
+            EXPECT_FALSE(store.Save());
+            EXPECT_FALSE(store.Save());
+            EXPECT_EQ(errors(), round) << log.Joined();
+        }
+        ASSERT_TRUE(store.Save());
+    }
+}
+
+// A data folder that can't be written: what is saved there still loads, nothing is written.
+TEST(SqlitePreferencesStore, AReadOnlyStoreLoadsButNeverWrites) {
+    TempDir dir;
+    const std::string path = dir.File("preferences.sqlite");
+    {
+        SqlitePreferencesStore store(path);
+        store.SetInt("COINS", 40);
+        store.SetString("NAME", "n");
+        ASSERT_TRUE(store.Save());
+    }
+    const std::string bytes = ReadBytes(path);
+    LogCapture log;
+    {
+        SqlitePreferencesStore store(path, SqlitePreferencesStore::Access::ReadOnly);
+        EXPECT_EQ(store.Entries(), (Entries{{"COINS", int64_t{40}}, {"NAME", std::string("n")}}));
+        store.SetInt("COINS", 41);
+        EXPECT_FALSE(store.Save());
+    }
+    EXPECT_EQ(ReadBytes(path), bytes);
+    // Nothing saved yet: an empty store, and no file is made.
+    SqlitePreferencesStore none(dir.File("none.sqlite"), SqlitePreferencesStore::Access::ReadOnly);
+    EXPECT_TRUE(none.Entries().empty());
+    EXPECT_FALSE(none.Save());
+    EXPECT_FALSE(fs::exists(dir.File("none.sqlite")));
+    for (const auto& line : log.Lines()) EXPECT_LT(line.level, LogLevel::Warning) << line.text;
+}
+
 TEST(SqlitePreferencesStore, FileLockedWhileOpeningIsLeftAloneNotOverwritten) {
     TempDir dir;
     const std::string path = dir.File("preferences.sqlite");
