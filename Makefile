@@ -9,9 +9,14 @@ ARGS ?=
 # serves it on 127.0.0.1, `make test-web` runs the engine's tests in its runtime (node)
 # and plays the page in headless Chromium.
 WEB_BUILD_DIR ?= build/wasm
+
+# `make install` puts the game under $(PREFIX) (below $(DESTDIR) when given, for staging);
+# `make package` builds the Debian package into $(BUILD_DIR).
+PREFIX ?= /usr/local
+DESTDIR ?=
 WEB_PORT ?= 8080
 
-.PHONY: all setup configure build run test bench clean web serve-web test-web
+.PHONY: all setup configure build run test bench clean web serve-web test-web install package
 
 all: build
 
@@ -37,13 +42,25 @@ test: build
 bench: build
 	@for b in $(BUILD_DIR)/bench/*_bench; do echo "== $$b"; $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
 
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+
+package: build
+	@cd $(BUILD_DIR) && cpack -G DEB
+
 web:
 	@bash scripts/build-web $(WEB_BUILD_DIR)
 
 serve-web: web
 	@node web/serve.mjs $(WEB_BUILD_DIR)/web --port $(WEB_PORT)
 
-test-web:
+test-install: build
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+
+package: build
+	@cd $(BUILD_DIR) && cpack -G DEB
+
+web:
 	@bash scripts/build-web $(WEB_BUILD_DIR) engine_tests
 	@cd $(WEB_BUILD_DIR) && ctest --output-on-failure
 	@STACKORA_WEB_DIR=$(WEB_BUILD_DIR)/web node --test --test-reporter=spec web/test/browser-test.mjs

@@ -11,6 +11,7 @@
 #include "engine/render/DrawContext.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
+#include "engine/render/WindowIcon.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
@@ -18,7 +19,7 @@ namespace stackora {
 
 Renderer::Renderer(const EngineConfig& config, FontSystem& fonts, const AssetPaths& paths)
     : fonts_(fonts), width_(std::max(1, config.width)), height_(std::max(1, config.height)), images_(paths) {
-    if (config.video == VideoMode::Window) OpenWindow(config);
+    if (config.video == VideoMode::Window) OpenWindow(config, paths);
     else if (config.video == VideoMode::Offscreen) OpenOffscreen(width_, height_);
 }
 
@@ -31,14 +32,17 @@ Renderer::~Renderer() {
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void Renderer::OpenWindow(const EngineConfig& config) {
+void Renderer::OpenWindow(const EngineConfig& config, const AssetPaths& paths) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error(std::string("no video: ") + SDL_GetError() + "; drawing offscreen instead");
         OpenOffscreen(width_, height_);
         return;
     }
     videoStarted_ = true;
-    Uint32 flags = SDL_WINDOW_SHOWN | (config.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Resizable and at the display's full density: the picture keeps its portrait shape
+    // (letterboxed) and is drawn for the real pixels (see PixelScale).
+    Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                   (config.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window_ = SDL_CreateWindow(config.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_,
                                height_, flags);
     if (!window_) {
@@ -46,6 +50,7 @@ void Renderer::OpenWindow(const EngineConfig& config) {
         OpenOffscreen(width_, height_);
         return;
     }
+    SetWindowIcon(window_, paths, config.windowIcon);
     sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!sdl_) {
         Log::Warning(std::string("no accelerated renderer (") + SDL_GetError() + "), using the software one");
@@ -61,6 +66,14 @@ void Renderer::OpenWindow(const EngineConfig& config) {
     // The game always sees a portrait screen of the configured size; full screen letterboxes it.
     SDL_RenderSetLogicalSize(sdl_, width_, height_);
     mode_ = VideoMode::Window;
+}
+
+float Renderer::PixelScale() const {
+    if (!window_) return 1;
+    int outputW = 0, outputH = 0;
+    if (SDL_GetRendererOutputSize(sdl_, &outputW, &outputH) != 0 || outputW < 1 || outputH < 1) return 1;
+    // The letterboxed picture's scale, as SDL's logical size fits it into the output.
+    return std::min(static_cast<float>(outputW) / width_, static_cast<float>(outputH) / height_);
 }
 
 void Renderer::OpenOffscreen(int width, int height) {
@@ -112,9 +125,13 @@ void Renderer::Render(Scene& scene) {
     }
 
     drawList_.AddClear(Color::Black());  // what shows where no camera paints
+    // Pictures and text are rasterised for the pixels they land on, which a resized,
+    // full-screen or high-density window has more of than the game's screen size.
+    float pixelScale = PixelScale();
     for (const CameraItem& cameraItem : cameras_) {
         Camera* camera = cameraItem.camera;
         CameraView view = camera->View(width_, height_);
+        view.pixelsPerUnit *= pixelScale;
         if (camera->GetClears()) drawList_.AddClear(camera->GetBackgroundColor());
         visible_.clear();
         uint32_t mask = camera->GetCullingMask();
@@ -153,7 +170,7 @@ bool Renderer::SaveScreenshot(const std::string& path) {
         result = IMG_SavePNG(surface_, path.c_str());
     } else {
         // A shown frame's buffer is gone: draw the last frame again, read it, do not show it.
-        // The read covers the letterboxed picture; the buffer is the whole output, so it always fits.
+        // The read covers the letterboxed picture at the output's real pixels, bars left out.
         drawList_.Submit(sdl_);
         int outputW = 0, outputH = 0;
         SDL_GetRendererOutputSize(sdl_, &outputW, &outputH);
@@ -161,12 +178,15 @@ bool Renderer::SaveScreenshot(const std::string& path) {
         SDL_RenderGetViewport(sdl_, &viewport);
         float sx = 1, sy = 1;
         SDL_RenderGetScale(sdl_, &sx, &sy);
-        int w = std::min(outputW, static_cast<int>(std::lround(viewport.w * sx)));
-        int h = std::min(outputH, static_cast<int>(std::lround(viewport.h * sy)));
+        int x = std::clamp(static_cast<int>(std::lround(viewport.x * sx)), 0, outputW - 1);
+        int y = std::clamp(static_cast<int>(std::lround(viewport.y * sy)), 0, outputH - 1);
+        int w = std::min(outputW - x, static_cast<int>(std::lround(viewport.w * sx)));
+        int h = std::min(outputH - y, static_cast<int>(std::lround(viewport.h * sy)));
         if (SDL_Surface* buffer = SDL_CreateRGBSurfaceWithFormat(0, outputW, outputH, 32, SDL_PIXELFORMAT_RGBA32)) {
             if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, buffer->pixels, buffer->pitch) == 0) {
-                SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(buffer->pixels, w, h, 32, buffer->pitch,
-                                                                          SDL_PIXELFORMAT_RGBA32);
+                auto* origin = static_cast<Uint8*>(buffer->pixels) + y * buffer->pitch + x * 4;
+                SDL_Surface* picture =
+                    SDL_CreateRGBSurfaceWithFormatFrom(origin, w, h, 32, buffer->pitch, SDL_PIXELFORMAT_RGBA32);
                 if (picture) {
                     result = IMG_SavePNG(picture, path.c_str());
                     SDL_FreeSurface(picture);
