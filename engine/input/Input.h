@@ -2,7 +2,8 @@
 // Pointer, touch and keys, collected once per frame. Positions are in pixels with
 // the origin at the bottom-left corner and y up. Events come from the window or are
 // injected (tests, scripted play); both go through the same per-frame rules:
-// a press and a release within one frame are both reported.
+// a press and a release within one frame are both reported. Game controllers (SDL's
+// controller support) add their buttons and their left stick.
 
 #include <cstdint>
 #include <deque>
@@ -20,7 +21,28 @@ enum class Key : int32_t {
     Return = '\r',
     A = 'a',
     S = 's',
+    Tab = '\t',
     F11 = (1 << 30) | 68,
+    Right = (1 << 30) | 79,
+    Left = (1 << 30) | 80,
+    Down = (1 << 30) | 81,
+    Up = (1 << 30) | 82,
+    LeftShift = (1 << 30) | 225,
+    RightShift = (1 << 30) | 229,
+};
+
+// A game controller's buttons, by their place on the pad (SDL's numbering).
+enum class PadButton : int32_t {
+    South = 0,  // A on most pads
+    East = 1,
+    West = 2,
+    North = 3,
+    Back = 4,
+    Start = 6,
+    DpadUp = 11,
+    DpadDown = 12,
+    DpadLeft = 13,
+    DpadRight = 14,
 };
 
 struct Touch {
@@ -31,6 +53,9 @@ struct Touch {
 class Input {
 public:
     explicit Input(Platform& platform);
+    ~Input();
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
 
     // Starts a frame: clears the per-frame flags, then applies window events (when
     // `pollWindow`) and injected events in order.
@@ -54,6 +79,14 @@ public:
     bool GetKeyUp(Key key) const;
     bool GetKey(Key key) const;
 
+    // Any connected controller's button, as the keys above.
+    bool GetPadButtonDown(PadButton button) const;
+    bool GetPadButtonUp(PadButton button) const;
+    bool GetPadButton(PadButton button) const;
+    // The left stick's sideways position, -1 (left) to 1 (right); 0 inside the dead zone.
+    float PadStickX() const { return padStickX_; }
+    static constexpr float STICK_DEAD_ZONE = 0.25f;
+
     // Injected events, applied at the start of the next frame.
     void InjectMouseDown(Vec2 pixels);
     void InjectMouseMove(Vec2 pixels);
@@ -62,21 +95,29 @@ public:
     void InjectTouchMove(int64_t id, Vec2 pixels);
     void InjectTouchUp(int64_t id, Vec2 pixels);
     void InjectKey(Key key, bool down);
+    void InjectPadButton(PadButton button, bool down);
+    // The left stick's raw sideways position, -1 to 1 (the dead zone applies).
+    void InjectPadStickX(float x);
     void InjectFocus(bool focused);
     void InjectQuit();
 
 private:
-    enum class EventType { MouseDown, MouseMove, MouseUp, TouchDown, TouchMove, TouchUp, KeyDown, KeyUp, Focus, Quit };
+    enum class EventType {
+        MouseDown, MouseMove, MouseUp, TouchDown, TouchMove, TouchUp, KeyDown, KeyUp,
+        PadDown, PadUp, PadStick, Focus, Quit
+    };
     struct Event {
         EventType type;
         Vec2 position;
         int64_t id = 0;
         int32_t key = 0;
         bool flag = false;
+        float value = 0;
     };
     void Apply(const Event& e);
     void PollWindowEvents();
     void SetPointer(Vec2 position);
+    void OpenControllers();
 
     Platform& platform_;
     int screenWidth_ = 1, screenHeight_ = 1;
@@ -85,6 +126,9 @@ private:
     bool buttonDown_ = false, buttonUp_ = false, buttonHeld_ = false, moved_ = false;
     std::vector<Touch> touches_;
     std::vector<int32_t> keysHeld_, keysDown_, keysUp_;
+    std::vector<int32_t> padHeld_, padDown_, padUp_;
+    float padStickX_ = 0;
+    bool controllersOpened_ = false;
 };
 
 }  // namespace stackora
