@@ -126,8 +126,19 @@ void Input::Apply(const Event& e) {
 
 void Input::PollWindowEvents() {
     SDL_Event ev;
-    auto pixels = [this](int x, int y) { return Vec2{float(x), float(screenHeight_ - y)}; };
-    auto touchPixels = [this](float x, float y) { return Vec2{x * screenWidth_, (1.0f - y) * screenHeight_}; };
+    auto toScreen = [this](Vec2 window) { return windowToScreen_ ? windowToScreen_(window) : window; };
+    auto pixels = [&](int x, int y) {
+        Vec2 p = toScreen({float(x), float(y)});
+        return Vec2{p.x, screenHeight_ - p.y};
+    };
+    // Fingers come as shares of their window's size.
+    auto touchPixels = [&](const SDL_TouchFingerEvent& finger) {
+        int w = 0, h = 0;
+        if (SDL_Window* window = SDL_GetWindowFromID(finger.windowID)) SDL_GetWindowSize(window, &w, &h);
+        if (w < 1 || h < 1) return Vec2{finger.x * screenWidth_, (1.0f - finger.y) * screenHeight_};
+        Vec2 p = toScreen({finger.x * w, finger.y * h});
+        return Vec2{p.x, screenHeight_ - p.y};
+    };
     while (SDL_PollEvent(&ev)) {
         switch (ev.type) {
             case SDL_QUIT: Apply({EventType::Quit, {}}); break;
@@ -150,13 +161,13 @@ void Input::PollWindowEvents() {
                 if (ev.motion.which != SDL_TOUCH_MOUSEID) Apply({EventType::MouseMove, pixels(ev.motion.x, ev.motion.y)});
                 break;
             case SDL_FINGERDOWN:
-                Apply({EventType::TouchDown, touchPixels(ev.tfinger.x, ev.tfinger.y), int64_t(ev.tfinger.fingerId)});
+                Apply({EventType::TouchDown, touchPixels(ev.tfinger), int64_t(ev.tfinger.fingerId)});
                 break;
             case SDL_FINGERMOTION:
-                Apply({EventType::TouchMove, touchPixels(ev.tfinger.x, ev.tfinger.y), int64_t(ev.tfinger.fingerId)});
+                Apply({EventType::TouchMove, touchPixels(ev.tfinger), int64_t(ev.tfinger.fingerId)});
                 break;
             case SDL_FINGERUP:
-                Apply({EventType::TouchUp, touchPixels(ev.tfinger.x, ev.tfinger.y), int64_t(ev.tfinger.fingerId)});
+                Apply({EventType::TouchUp, touchPixels(ev.tfinger), int64_t(ev.tfinger.fingerId)});
                 break;
             case SDL_KEYDOWN:
                 if (!ev.key.repeat) Apply({EventType::KeyDown, {}, 0, ev.key.keysym.sym});

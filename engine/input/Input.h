@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -61,6 +62,10 @@ public:
     // `pollWindow`) and injected events in order.
     void BeginFrame(bool pollWindow);
     void SetScreenSize(int width, int height);
+    // How a point of the window (SDL's window coordinates, y down) lands on the game's
+    // screen in pixels (y down): the renderer's letterbox. Kept and called while polling;
+    // what it captures must outlive this input. Without one the two are the same.
+    void SetWindowToScreen(std::function<Vec2(Vec2)> map) { windowToScreen_ = std::move(map); }
 
     Vec2 MousePosition() const { return mousePosition_; }
     bool GetMouseButtonDown() const { return buttonDown_; }   // went down this frame
@@ -122,6 +127,7 @@ private:
     Platform& platform_;
     int screenWidth_ = 1, screenHeight_ = 1;
     std::deque<Event> injected_;
+    std::function<Vec2(Vec2)> windowToScreen_;
     Vec2 mousePosition_;
     bool buttonDown_ = false, buttonUp_ = false, buttonHeld_ = false, moved_ = false;
     std::vector<Touch> touches_;

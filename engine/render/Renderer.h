@@ -50,6 +50,9 @@ public:
     // Real pixels per pixel of the game's screen: above 1 in a window that was made
     // larger, in full screen and on a high-density display; 1 offscreen and null.
     float PixelScale() const;
+    // The point of the window (SDL's window coordinates, y down) in the game's screen
+    // pixels (y down); letterbox bars lie outside 0..PixelWidth/PixelHeight.
+    Vec2 WindowToScreen(Vec2 windowPoint) const;
     // The mode in use: a window that cannot open falls back to offscreen.
     VideoMode Mode() const { return mode_; }
 
@@ -99,6 +102,14 @@ private:
     };
     void OpenWindow(const EngineConfig& config, const AssetPaths& paths);
     void OpenOffscreen(int width, int height);
+    // Where the game's screen lands in the window's output pixels.
+    struct Letterbox {
+        float scale = 1;
+        float x = 0, y = 0;  // top-left corner of the picture
+        int outputW = 0, outputH = 0;
+    };
+    Letterbox PictureInOutput() const;
+    void PaintBars(const Letterbox& box);
 
     FontSystem& fonts_;
     VideoMode mode_ = VideoMode::Null;
@@ -118,6 +129,7 @@ private:
     std::vector<Item> visible_;
     FrameStats stats_;
     int64_t frame_ = 0;
+    int viewportW_ = 0, viewportH_ = 0;  // the output size the viewport was set for
 };
 
 }  // namespace stackora
