@@ -189,6 +189,10 @@ void Input::PollWindowEvents() {
     }
 }
 
+void Input::ClaimKeyDown(Key key) {
+    keysDown_.erase(std::remove(keysDown_.begin(), keysDown_.end(), static_cast<int32_t>(key)), keysDown_.end());
+}
+
 bool Input::GetKeyDown(Key key) const { return ContainsKey(keysDown_, static_cast<int32_t>(key)); }
 bool Input::GetKeyUp(Key key) const { return ContainsKey(keysUp_, static_cast<int32_t>(key)); }
 bool Input::GetKey(Key key) const { return ContainsKey(keysHeld_, static_cast<int32_t>(key)); }

@@ -80,6 +80,8 @@ public:
     // press, release or move this frame (the overlay claims the touches it takes).
     void ClaimPointer() { buttonDown_ = buttonUp_ = moved_ = false; }
 
+    // Takes this frame's press of `key`, as ClaimPointer does the pointer's.
+    void ClaimKeyDown(Key key);
     bool GetKeyDown(Key key) const;
     bool GetKeyUp(Key key) const;
     bool GetKey(Key key) const;
