@@ -9,12 +9,12 @@ ARGS ?=
 # serves it on 127.0.0.1, `make test-web` runs the engine's tests in its runtime (node)
 # and plays the page in headless Chromium.
 WEB_BUILD_DIR ?= build/wasm
+WEB_PORT ?= 8080
 
 # `make install` puts the game under $(PREFIX) (below $(DESTDIR) when given, for staging);
 # `make package` builds the Debian package into $(BUILD_DIR).
 PREFIX ?= /usr/local
 DESTDIR ?=
-WEB_PORT ?= 8080
 
 .PHONY: all setup configure build run test bench clean web serve-web test-web install package
 
@@ -54,13 +54,7 @@ web:
 serve-web: web
 	@node web/serve.mjs $(WEB_BUILD_DIR)/web --port $(WEB_PORT)
 
-test-install: build
-	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
-
-package: build
-	@cd $(BUILD_DIR) && cpack -G DEB
-
-web:
+test-web:
 	@bash scripts/build-web $(WEB_BUILD_DIR) engine_tests
 	@cd $(WEB_BUILD_DIR) && ctest --output-on-failure
 	@STACKORA_WEB_DIR=$(WEB_BUILD_DIR)/web node --test --test-reporter=spec web/test/browser-test.mjs
