@@ -11,6 +11,7 @@
 #include "engine/app/Engine.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
@@ -87,15 +88,21 @@ void BM_GameFrame(benchmark::State& state) {
 BENCHMARK(BM_GameFrame)->Arg(10)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 // A frame over a 10-piece tower in the bare scene (0) and with all 24 scene upgrades and
-// their actors (24). Goal: the scenery costs at most half a bare frame more.
+// their actors (24). Goal: the scenery costs at most half a bare frame more. The bot is
+// off, so both measure the same moment of a run (a shape waiting in the hand) however
+// many frames the library asks for; only the actors move.
 void BM_GameFrameWithUpgrades(benchmark::State& state) {
     auto engine = StartAutoplay();
+    engine->GetScene().Find("ScriptedPlay")->SetActive(false);
     GameData::GetInstance().data.upgradesPurchased = static_cast<int>(state.range(0));
     WKStateManager::GetInstance()->ChangeState(States::PLAY_STATE);
     PlayState::GetInstance()->RunGame();
     BuildLandedTower(*PlayState::GetInstance(), 10);
     for (int i = 0; i < 30; ++i) engine->RunFrame(FRAME);
     for (auto _ : state) engine->RunFrame(FRAME, true);  // drawn with the null backend
+    // What the scenery adds: renderers drawn, and those outside the view.
+    state.counters["drawn"] = engine->GetRenderer().LastFrame().drawn;
+    state.counters["culled"] = engine->GetRenderer().LastFrame().culled;
     engine.reset();
     GameData::ResetInstance();
 }

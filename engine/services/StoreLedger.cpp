@@ -85,7 +85,8 @@ void StoreLedger::Remove(const std::string& transactionId) {
         sqlite3_bind_text64(remove.get(), 1, transactionId.data(), transactionId.size(), SQLITE_STATIC, SQLITE_UTF8);
         if (sqlite3_step(remove.get()) == SQLITE_DONE) return;
     }
-    // It is handed over again at the next start; the game's grant then runs twice.
+    // It is handed over again at the next start, under the same transaction id, which
+    // the listener knows as delivered.
     Log::Error("store: can't strike off delivered purchase " + transactionId + " in " + path_ + ": " +
                sqlite3_errmsg(db_));
 }

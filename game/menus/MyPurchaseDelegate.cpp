@@ -7,6 +7,7 @@
 #include "engine/services/Services.h"
 #include "game/menus/CoinsPacks.h"
 #include "game/menus/CoinsShopState.h"
+#include "game/progression/GameData.h"
 
 namespace stackora {
 
@@ -88,6 +89,15 @@ PurchaseProcessingResult MyPurchaseDelegate::ProcessPurchase(const PurchaseEvent
                    "); left pending with the store");
         return PurchaseProcessingResult::Pending;
     }
+    GameData& data = GameData::GetInstance();
+    if (!args.transactionId.empty() && data.IsPurchaseDelivered(args.transactionId)) {
+        // Granted before, but the store never heard so (the program ended in between).
+        Log::Info("purchases: transaction " + args.transactionId + " of " + id +
+                  " was delivered before; acknowledged without granting it again");
+        return PurchaseProcessingResult::Complete;
+    }
+    // Remembered first, so the grant's own save writes the transaction with the coins.
+    data.RememberDeliveredPurchase(args.transactionId);
     grant->second();
     Log::Info("purchase delivered: " + id + " (transaction " + args.transactionId + ")");
     return PurchaseProcessingResult::Complete;

@@ -8,7 +8,9 @@
 // facade starts, before the store can hand anything over, so a purchase paid in an
 // earlier run and handed over again now is granted too. A purchase of a product with
 // no grant at all is left pending with the store rather than acknowledged with
-// nothing given.
+// nothing given. Each transaction is granted once: one the store hands over again
+// (granted and saved, but the program ended before the store struck it off) is
+// acknowledged without a second grant.
 
 #include <functional>
 #include <map>
@@ -43,7 +45,8 @@ public:
     void BuyItem(const std::string& product_id_common, Action on_success);
     std::string GetProductPrice(const std::string& product_id_common) const;
     // The grant to run for every purchase of `productId` in this run; a product keeps the
-    // first grant registered for it. Grants save what they give at once.
+    // first grant registered for it. Grants save what they give at once, in the saved
+    // game data: that save also records the purchase's transaction as granted.
     void RegisterGrant(const std::string& productId, Action grant);
 
     void OnInitialized(IStoreController& controller, IStoreExtensions& extensions) override;

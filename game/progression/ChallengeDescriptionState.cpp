@@ -9,6 +9,7 @@
 #include "game/frame/WKStateManager.h"
 #include "game/frame/WKTimer.h"
 #include "game/gui/CompleteTweensBelow.h"
+#include "game/gui/TextWrap.h"
 #include "game/gui/WKButtonUpDownIcon.h"
 #include "game/progression/Challenges.h"
 #include "game/progression/ChallengeTransitions.h"
@@ -48,7 +49,10 @@ void ChallengeDescriptionState::SetData(int challengeNumber, bool isDaily, Chall
     }
     std::shared_ptr<ChallengeBase> challenge = Describe(number, daily, type);
     if (!challenge) Log::Error("no challenge " + std::to_string(number) + " to describe");
-    if (TextLabel* text = descriptionText.Get()) text->SetText(challenge ? challenge->GetDescription() : "");
+    if (TextLabel* text = descriptionText.Get()) {
+        text->SetText(challenge ? challenge->GetDescription() : "");
+        WrapToWidth(*text, DESCRIPTION_MAX_WIDTH);
+    }
 }
 
 void ChallengeDescriptionState::ShowAtOnce() {

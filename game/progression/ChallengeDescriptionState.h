@@ -17,6 +17,8 @@ class ChallengeDescriptionState : public WKGameState {
 public:
     // A title wider than this is shrunk to fit.
     static constexpr float HEADER_MAX_WIDTH = 500;
+    // The rules' lines break between words to stay inside the card (840 wide).
+    static constexpr float DESCRIPTION_MAX_WIDTH = 720;
 
     void Init() override;
     // Called right after the dialog is pushed: which challenge it describes.

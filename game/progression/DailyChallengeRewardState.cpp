@@ -63,7 +63,7 @@ void DailyChallengeRewardState::Init() {
 
     for (const auto& [note, at] : FANFARE) {
         AddUpdatable(std::make_shared<WKTimer>(
-            [note] {
+            [note = note] {  // copied: some compilers cannot capture a structured binding
                 if (WKSoundManager* sound = WKSoundManager::GetInstance())
                     sound->PlaySound(Sounds::HIGHLIGHT_BASE + std::to_string(note), 1);
             },

@@ -121,6 +121,7 @@ void GameData::LoadFromPreferences(const PreferenceEntries& prefs) {
     d.nextDailyRewardTime = prefs.GetDate(keys::NEXT_DAILY_REWARD_TIME).value_or(GameInfo::TomorrowAsDate());
     keep(prefs.GetBool(keys::PAID_CHARACTER), d.paidCharacter);
     keep(prefs.GetIntArray(keys::UNLOCKED_FIGURES_PAID), d.unlockedFiguresPaid);
+    keep(prefs.GetTextArray(keys::DELIVERED_PURCHASES), d.deliveredPurchases);
 }
 
 bool GameData::LoadLegacyFile() {
@@ -229,9 +230,23 @@ void GameData::Save() {
     prefs.SetDate(keys::NEXT_DAILY_REWARD_TIME, d.nextDailyRewardTime);
     prefs.SetBool(keys::PAID_CHARACTER, d.paidCharacter);
     prefs.SetIntArray(keys::UNLOCKED_FIGURES_PAID, d.unlockedFiguresPaid);
+    prefs.SetTextArray(keys::DELIVERED_PURCHASES, d.deliveredPurchases);
     if (legacyImportFailed_) prefs.SetBool(keys::LEGACY_FILE_NOT_IMPORTED, true);
     else store.DeleteKey(keys::LEGACY_FILE_NOT_IMPORTED);
     store.Save();
+}
+
+bool GameData::IsPurchaseDelivered(const std::string& transactionId) const {
+    const auto& delivered = data.deliveredPurchases;
+    return std::find(delivered.begin(), delivered.end(), transactionId) != delivered.end();
+}
+
+void GameData::RememberDeliveredPurchase(const std::string& transactionId) {
+    if (transactionId.empty() || IsPurchaseDelivered(transactionId)) return;
+    auto& delivered = data.deliveredPurchases;
+    delivered.push_back(transactionId);
+    if (delivered.size() > DELIVERED_PURCHASES_KEPT)
+        delivered.erase(delivered.begin(), delivered.end() - static_cast<std::ptrdiff_t>(DELIVERED_PURCHASES_KEPT));
 }
 
 void GameData::AddCoins(int amount) {

@@ -124,6 +124,14 @@ public:
     void SpentRotateBooster() { --data.boosterRotate; }
     void AddBoosters(int rainbow, int drop, int rotate);
 
+    // Store purchases. A transaction remembered here has been granted: its record goes
+    // into the same save as what the grant gave, so a purchase the store hands over
+    // again is recognised even after a crash. The latest DELIVERED_PURCHASES_KEPT are
+    // kept; the store only hands over again the few it has not struck off. Does not save.
+    bool IsPurchaseDelivered(const std::string& transactionId) const;
+    void RememberDeliveredPurchase(const std::string& transactionId);
+    static constexpr size_t DELIVERED_PURCHASES_KEPT = 64;
+
     // Visits and the daily reward.
     void OnVisitGame();
     // Whether a daily reward is due (the daily-reward screen shows it).

@@ -28,6 +28,7 @@ inline constexpr const char* VISIT_DAYS_IN_A_ROW = "VISIT_DAYS_IN_A_ROW";
 inline constexpr const char* NEXT_DAILY_REWARD_TIME = "NEXT_DAILY_REWARD_TIME";
 inline constexpr const char* PAID_CHARACTER = "PAID_CHARACTER";
 inline constexpr const char* UNLOCKED_FIGURES_PAID = "UNLOCKED_FIGURES_PAID";
+inline constexpr const char* DELIVERED_PURCHASES = "DELIVERED_PURCHASES";
 
 // Not a field of the record: set while a legacy save file that failed to import waits
 // for another try at the next start.

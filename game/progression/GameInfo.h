@@ -3,6 +3,7 @@
 // new player starts with.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "game/progression/DotNetDateTime.h"
@@ -55,6 +56,10 @@ struct GameInfo {
     std::vector<int32_t> unlockedFiguresPaid;
     DateTime nextUpgradeTime;
     int32_t bestScoreAR = 0;
+    // The store's transaction ids of the latest purchases granted, oldest first: a
+    // purchase the store hands over again (its acknowledgement lost to a crash) is not
+    // granted twice. Saved in the same save as what the grant gave.
+    std::vector<std::string> deliveredPurchases;
 };
 
 }  // namespace stackora

@@ -9,7 +9,7 @@ namespace preference_codec {
 
 namespace {
 constexpr char ALPHABET[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-constexpr uint8_t KIND_INT_ARRAY = 1, KIND_BOOL_ARRAY = 2, KIND_DATE_ARRAY = 3;
+constexpr uint8_t KIND_INT_ARRAY = 1, KIND_BOOL_ARRAY = 2, KIND_DATE_ARRAY = 3, KIND_TEXT_ARRAY = 4;
 
 int Sextet(char c) {
     if (c >= 'A' && c <= 'Z') return c - 'A';
@@ -119,6 +119,31 @@ std::optional<std::vector<DotNetDateTime>> DecodeDateArray(std::string_view text
     return values;
 }
 
+std::string EncodeTextArray(const std::vector<std::string>& values) {
+    std::vector<uint8_t> bytes{KIND_TEXT_ARRAY};
+    for (const std::string& v : values) {
+        PutLittleEndian(bytes, static_cast<uint32_t>(v.size()), 4);
+        bytes.insert(bytes.end(), v.begin(), v.end());
+    }
+    return Base64Encode(bytes);
+}
+
+std::optional<std::vector<std::string>> DecodeTextArray(std::string_view text) {
+    auto bytes = Base64Decode(text);
+    if (!bytes || bytes->empty() || (*bytes)[0] != KIND_TEXT_ARRAY) return std::nullopt;
+    std::vector<std::string> values;
+    for (size_t at = 1; at < bytes->size();) {
+        if (bytes->size() - at < 4) return std::nullopt;
+        uint64_t length = GetLittleEndian(*bytes, at, 4);
+        at += 4;
+        if (length > bytes->size() - at) return std::nullopt;
+        values.emplace_back(bytes->begin() + static_cast<std::ptrdiff_t>(at),
+                            bytes->begin() + static_cast<std::ptrdiff_t>(at + length));
+        at += length;
+    }
+    return values;
+}
+
 }  // namespace preference_codec
 
 std::nullopt_t PreferenceEntries::Damaged(const std::string& key, const std::string& what) const {
@@ -162,6 +187,10 @@ std::optional<std::vector<DotNetDateTime>> PreferenceEntries::GetDateArray(const
     return GetArray<DotNetDateTime>(key, preference_codec::DecodeDateArray);
 }
 
+std::optional<std::vector<std::string>> PreferenceEntries::GetTextArray(const std::string& key) const {
+    return GetArray<std::string>(key, preference_codec::DecodeTextArray);
+}
+
 std::optional<DotNetDateTime> PreferenceEntries::GetDate(const std::string& key) const {
     if (!store_.HasKey(key)) return std::nullopt;
     auto date = DotNetDateTime::ParseBinaryText(store_.GetString(key));
@@ -179,6 +208,9 @@ void PreferenceEntries::SetBoolArray(const std::string& key, const std::vector<b
 }
 void PreferenceEntries::SetDateArray(const std::string& key, const std::vector<DotNetDateTime>& values) {
     store_.SetString(key, preference_codec::EncodeDateArray(values));
+}
+void PreferenceEntries::SetTextArray(const std::string& key, const std::vector<std::string>& values) {
+    store_.SetString(key, preference_codec::EncodeTextArray(values));
 }
 void PreferenceEntries::SetDate(const std::string& key, const DotNetDateTime& value) {
     store_.SetString(key, value.ToBinaryText());

@@ -31,6 +31,9 @@ std::optional<std::vector<bool>> DecodeBoolArray(std::string_view text);
 // Kind 3, then each date's binary value as 8 bytes little-endian.
 std::string EncodeDateArray(const std::vector<DotNetDateTime>& values);
 std::optional<std::vector<DotNetDateTime>> DecodeDateArray(std::string_view text);
+// Kind 4, then each text as its byte count (4 bytes little-endian) and its bytes.
+std::string EncodeTextArray(const std::vector<std::string>& values);
+std::optional<std::vector<std::string>> DecodeTextArray(std::string_view text);
 
 }  // namespace preference_codec
 
@@ -47,6 +50,7 @@ public:
     std::optional<std::vector<int32_t>> GetIntArray(const std::string& key) const;
     std::optional<std::vector<bool>> GetBoolArray(const std::string& key) const;
     std::optional<std::vector<DotNetDateTime>> GetDateArray(const std::string& key) const;
+    std::optional<std::vector<std::string>> GetTextArray(const std::string& key) const;
     std::optional<DotNetDateTime> GetDate(const std::string& key) const;
     // Whether any read so far found a damaged entry.
     bool FoundDamage() const { return damaged_; }
@@ -56,6 +60,7 @@ public:
     void SetIntArray(const std::string& key, const std::vector<int32_t>& values);
     void SetBoolArray(const std::string& key, const std::vector<bool>& values);
     void SetDateArray(const std::string& key, const std::vector<DotNetDateTime>& values);
+    void SetTextArray(const std::string& key, const std::vector<std::string>& values);
     void SetDate(const std::string& key, const DotNetDateTime& value);
 
 private:

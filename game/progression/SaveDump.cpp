@@ -70,9 +70,11 @@ std::string DumpSaveRecord(const GameInfo& d) {
     j["specialChallengesCompleted"] = d.specialChallengesCompleted;
     j["paidCharacter"] = d.paidCharacter;
     j["unlockedFiguresPaid"] = d.unlockedFiguresPaid;
+    j["deliveredPurchases"] = d.deliveredPurchases;
     j["nextUpgradeTime"] = IsoText(d.nextUpgradeTime);
     j["bestScoreAR"] = d.bestScoreAR;
-    return j.dump(2);
+    // Transaction ids are the store's text: one that is not UTF-8 must not stop the dump.
+    return j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 bool WriteSaveRecord(const GameInfo& record, const std::string& path) {

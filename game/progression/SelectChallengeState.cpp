@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/Renderable.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "engine/resources/ComponentRegistry.h"
@@ -165,6 +167,31 @@ void SelectChallengeState::InitDailyStrip() {
     }
     daylyChallenesAvailebleOnStart = available;
     if (SceneObject* reward = rewardData.Get()) reward->SetActive(available);
+    CentreRewardLine();
+}
+
+// The reward line, its caption (empty in some languages) and the boosters' pictures,
+// stands centred in the strip whatever the caption's length. The strip and the grid's
+// container are unscaled, so a world offset is a local one.
+void SelectChallengeState::CentreRewardLine() {
+    SceneObject* reward = rewardData.Get();
+    SceneObject* strip = dailyChallengesGO.Get();
+    if (!reward || !strip) return;
+    std::vector<Renderable*> parts;
+    reward->GetComponentsInChildren(parts);
+    float left = 0, right = 0;
+    bool any = false;
+    for (Renderable* part : parts) {
+        const Rect& bounds = part->GetBounds();
+        if (bounds.Width() <= 0) continue;  // an empty caption takes no room
+        left = any ? std::min(left, bounds.xMin) : bounds.xMin;
+        right = any ? std::max(right, bounds.xMax) : bounds.xMax;
+        any = true;
+    }
+    if (!any) return;
+    Vec3 p = reward->transform.GetLocalPosition();
+    float offset = strip->transform.GetPosition().x - (left + right) * 0.5f;
+    reward->transform.SetLocalPosition({p.x + offset, p.y, p.z});
 }
 
 void SelectChallengeState::LimitTouchesToWindow() {

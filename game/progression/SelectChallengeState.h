@@ -93,6 +93,7 @@ private:
     void PlaceBands();
     void BuildGrid(int count);
     void InitDailyStrip();
+    void CentreRewardLine();
     // The grid's buttons take touches only in the window between the bands.
     void LimitTouchesToWindow();
     void SetScroll(float y);

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 #include <string>
 #include <vector>
 
+#include "engine/render/Renderable.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "engine/scene/SceneObject.h"
@@ -18,6 +20,8 @@
 #include "game/progression/ChallengeButton.h"
 #include "game/progression/ChallengeDescriptionState.h"
 #include "game/progression/ChallengeListScroll.h"
+#include "game/text_sound/StringTable.h"
+#include "game/text_sound/WKStringManager.h"
 #include "challenge_screens_support.h"
 
 using namespace stackora;
@@ -276,6 +280,34 @@ TEST_F(ChallengeListTest, TheBackButtonAndTheBackKeyReturnToTheMenu) {
         else Press("back");
         ASSERT_NE(WaitFor<MainMenuState>(), nullptr);
         EXPECT_EQ(StateClassNames(), (std::vector<std::string>{"PlayState", "MainMenuState"}));
+    }
+}
+
+TEST_F(ChallengeListTest, TheDailyRewardIsToldInEveryLanguage) {
+    StartOnMenu();
+    for (Language language : StringTable::AllLanguages()) {
+        SCOPED_TRACE(StringTable::Name(language));
+        WKStringManager::GetInstance().UseLanguage(language);
+        Manager().ChangeState(States::SELECT_CHALLENGE_STATE);
+        auto* list = Top<SelectChallengeState>();
+        ASSERT_NE(list, nullptr);
+        // The strip's reward line, whose caption most languages leave empty, stands centred.
+        std::vector<Renderable*> parts;
+        list->rewardData->GetComponentsInChildren(parts);
+        float left = 1e9f, right = -1e9f;
+        for (Renderable* part : parts) {
+            const Rect& bounds = part->GetBounds();
+            if (bounds.Width() <= 0) continue;
+            left = std::min(left, bounds.xMin);
+            right = std::max(right, bounds.xMax);
+        }
+        ASSERT_LT(left, right);
+        EXPECT_NEAR((left + right) * 0.5f, list->dailyChallengesGO->transform.GetPosition().x, 1);
+        // The reward dialog has a title in every language.
+        ASSERT_NE(Manager().PushState(States::DAILY_CHALLENGE_REWARD_STATE), nullptr);
+        SceneObject* title = Manager().GetTopState()->Object().FindChild("panel/title");
+        ASSERT_NE(title, nullptr);
+        EXPECT_NE(title->GetComponent<TextLabel>()->GetText(), "");
     }
 }
 

@@ -24,6 +24,7 @@
 #include "game/gameplay/ContinueForAdsState.h"
 #include "game/gameplay/WindParticle.h"
 #include "game/progression/ChallengeReachGoalLimitedFigures.h"
+#include "game/progression/CharacterChallengeBase.h"
 #include "game/progression/Challenges.h"
 #include "effects_test_support.h"
 
@@ -353,6 +354,23 @@ TEST_F(ChallengePlayTest, AStartedChallengeRunCountsAsPlayedForTheCharacters) {
     Seconds(0.4f);  // the way back to the list
     EXPECT_EQ(log.Count("new character 6 unlocked"), 1) << log.Joined();
     EXPECT_TRUE(data.IsCharacterUnlocked(6, false));
+}
+
+// Heights count for the characters in any run: a score of 50 in a challenge run meets
+// character 2's condition (a height of 50); every score below it does not.
+TEST_F(ChallengePlayTest, AScoreOfFiftyInAChallengeRunMeetsTheHeightCondition) {
+    GameData& data = GameData::GetInstance();
+    StartChallenge(2);
+    Play().SetGoalHeight(100000);
+    const CharacterChallengeBase& height50 = *data.characterChallenges[2];
+    for (int landed = 0; Play().score < 50 && landed < 30; ++landed) {
+        EXPECT_FALSE(height50.IsCompleted()) << "at a score of " << Play().score;
+        DropAndLand();
+    }
+    ASSERT_GE(Play().score, 50);
+    EXPECT_FALSE(Challenge().IsCompleted());
+    data.CheckNewCharacterUnlocked();
+    EXPECT_TRUE(data.IsCharacterUnlocked(2, false));
 }
 
 TEST_F(ChallengePlayTest, CompletingTheThirdDailyChallengeFinishesTheSet) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -17,9 +18,12 @@
 #include "game/frame/ScriptedPlay.h"
 #include "game/menus/MainMenuState.h"
 #include "game/frame/States.h"
+#include "game/frame/WKConstants.h"
 #include "game/progression/ChallengeButton.h"
 #include "game/progression/ChallengeDescriptionState.h"
+#include "game/progression/Challenges.h"
 #include "game/progression/DailyChallengeRewardState.h"
+#include "game/progression/GameData.h"
 #include "game/text_sound/StringTable.h"
 #include "game/text_sound/WKStringManager.h"
 #include "challenge_screens_support.h"
@@ -202,18 +206,68 @@ TEST_F(ChallengeRoundTripTest, TheBotTapsOnThroughTheChallengeScreens) {
     EXPECT_EQ(play->challenge->GetNumber(), 7);
 }
 
-TEST_F(ChallengeRoundTripTest, TheDescriptionsTitleFitsItsBandInEveryLanguage) {
+TEST_F(ChallengeRoundTripTest, TheDescriptionsTitleAndRulesFitTheCardInEveryLanguage) {
     StartPlayer();
     ASSERT_NE(OpenList(), nullptr);
+    auto shownWidth = [](TextLabel& label) { return label.GetPreferredWidth() * label.GetTransform().GetLocalScale().x; };
     for (Language language : StringTable::AllLanguages()) {
         SCOPED_TRACE(StringTable::Name(language));
         WKStringManager::GetInstance().UseLanguage(language);
         auto* description = dynamic_cast<ChallengeDescriptionState*>(Manager().PushState(States::CHALLENGE_DESCRIPTION_STATE));
         ASSERT_NE(description, nullptr);
         description->SetData(83, false, ChallengeType::normal);
-        TextLabel& title = *description->header;
-        EXPECT_LE(title.GetPreferredWidth() * title.GetTransform().GetLocalScale().x,
-                  ChallengeDescriptionState::HEADER_MAX_WIDTH + 0.01f);
+        EXPECT_LE(shownWidth(*description->header), ChallengeDescriptionState::HEADER_MAX_WIDTH + 0.01f);
+        // Every rule line of the list, the longest ("at least 4 perfect landings") among them,
+        // and no word lost to the line breaks.
+        for (int number = 0; number < 84; ++number) {
+            description->SetData(number, false, ChallengeType::normal);
+            TextLabel& rules = *description->descriptionText;
+            EXPECT_LE(shownWidth(rules), ChallengeDescriptionState::DESCRIPTION_MAX_WIDTH + 0.01f) << number;
+            std::string words = rules.GetText();
+            std::replace(words.begin(), words.end(), '\n', ' ');
+            std::string original = Challenges().all[number]->GetDescription();
+            std::replace(original.begin(), original.end(), '\n', ' ');
+            EXPECT_EQ(words, original) << number;
+        }
+        Manager().PopState();
+    }
+}
+
+TEST_F(ChallengeRoundTripTest, TheScreensComeUpInTheLookOfTheSetting) {
+    auto sprite = [this](const char* path) -> SpriteRenderer* {
+        SceneObject* object = Manager().GetTopState()->Object().FindChild(path);
+        return object ? object->GetComponent<SpriteRenderer>() : nullptr;
+    };
+    auto picture = [&](const char* path) { return sprite(path) ? sprite(path)->GetPicture() : std::string("none"); };
+    auto light = [](Color c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; };
+    for (bool night : {false, true}) {
+        SCOPED_TRACE(night ? "night" : "day");
+        StartPlayer();
+        GameData::GetInstance().SetNightMode(night);
+        SelectChallengeState* list = OpenList();
+        ASSERT_NE(list, nullptr);
+        Frames(30);
+        Color gray = night ? Color::White() : WKConstants::DAY_GRAY_COLOR;
+        EXPECT_EQ(list->challengesCounter->GetColor(), gray);
+        EXPECT_EQ(list->coinsText->GetColor(), gray);
+
+        auto* description = dynamic_cast<ChallengeDescriptionState*>(Manager().PushState(States::CHALLENGE_DESCRIPTION_STATE));
+        ASSERT_NE(description, nullptr);
+        description->SetData(0, false, ChallengeType::normal);
+        EXPECT_EQ(picture("panel"), night ? "challenges/description_panel_night" : "challenges/description_panel");
+        EXPECT_EQ(light(description->descriptionText->GetColor()), night);
+        Manager().PopState();
+
+        auto* reward = dynamic_cast<DailyChallengeRewardState*>(Manager().PushState(States::DAILY_CHALLENGE_REWARD_STATE));
+        ASSERT_NE(reward, nullptr);
+        EXPECT_EQ(picture("panel"), night ? "challenges/description_panel_night" : "challenges/description_panel");
+        EXPECT_EQ(light(reward->boosterRainbow->GetColor()), night) << "the stock's count on its pill";
+        ASSERT_NE(sprite("panel/rainbow/plate"), nullptr);
+        EXPECT_EQ(light(sprite("panel/rainbow/plate")->GetColor()), !night) << "a pale plate by day, a dark one by night";
+        Manager().PopState();
+
+        ASSERT_NE(Manager().PushState(States::BOOSTERS_STATE), nullptr);
+        EXPECT_EQ(picture("panel"), night ? "boosters/panel_night" : "boosters/panel");
         Manager().PopState();
     }
 }

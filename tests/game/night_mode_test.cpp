@@ -130,6 +130,44 @@ TEST_F(NightModeTest, ScreensBuiltLaterComeUpInTheLookOfTheSetting) {
     }
 }
 
+// The shops and the character screens: texts on the background and the description's
+// card, built by day and by night.
+TEST_F(NightModeTest, TheShopsAndTheCharacterScreensComeUpInTheLookOfTheSetting) {
+    struct Case {
+        const char* screen;
+        bool full;  // a full screen replacing the stack, else pushed over the play state
+        std::vector<const char*> texts;
+    };
+    const std::vector<Case> cases = {
+        {States::COINS_SHOP_STATE, true, {"top/coins_panel/coins_text"}},
+        {States::BOOSTERS_SHOP_STATE, true, {"top/coins_panel/coins_text"}},
+        {States::SELECT_CHARACTER_STATE, true, {"header/coins/coins_text", "header/counter"}},
+        {States::CHARACTER_DESCRIPTION_STATE, false, {}},
+    };
+    for (bool night : {false, true}) {
+        GameData::GetInstance().SetNightMode(night);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.screen) + (night ? " by night" : " by day"));
+            Manager().ChangeState(c.full ? c.screen : States::PLAY_STATE);
+            if (!c.full) Manager().PushState(c.screen);
+            Frames(40);
+            SceneObject& screen = Manager().GetTopState()->Object();
+            for (const char* path : c.texts) {
+                SceneObject* text = screen.FindChild(path);
+                ASSERT_NE(text, nullptr) << path;
+                EXPECT_EQ(text->GetComponent<TextLabel>()->GetColor(),
+                          night ? Color::White() : WKConstants::DAY_GRAY_COLOR)
+                    << path;
+            }
+        }
+        SceneObject* card = Manager().GetTopState()->Object().FindChild("panel");
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->GetComponent<SpriteRenderer>()->GetPicture(),
+                  night ? "characters/card_night" : "characters/card");
+        EXPECT_EQ(card->FindChild("description")->GetComponent<TextLabel>()->GetColor().r, night ? 0xF2 / 255.f : 0x5A / 255.f);
+    }
+}
+
 TEST_F(NightModeTest, TheStartUpGivesTheClearCameraTheBackgroundOfTheSavedSetting) {
     for (bool night : {false, true}) {
         SCOPED_TRACE(night ? "saved night" : "saved day");

@@ -48,6 +48,9 @@ TEST(PreferenceCodec, ArraysRoundTrip) {
     ASSERT_EQ(back->size(), 2u);
     EXPECT_EQ((*back)[0].ToBinary(), dates[0].ToBinary());
     EXPECT_EQ((*back)[1].ToBinary(), dates[1].ToBinary());
+    for (const std::vector<std::string>& texts :
+         std::vector<std::vector<std::string>>{{}, {""}, {"desktop-1", "GPA.3371-0042", std::string("a\0\nb", 4)}})
+        EXPECT_EQ(DecodeTextArray(EncodeTextArray(texts)), texts);
 }
 
 TEST(PreferenceCodec, DamagedEntriesAreRefused) {
@@ -63,6 +66,8 @@ TEST(PreferenceCodec, DamagedEntriesAreRefused) {
         EXPECT_FALSE(DecodeIntArray(c.text)) << c.why;
     EXPECT_FALSE(DecodeBoolArray("AgoAAAAF")) << "ten flags in one byte";
     EXPECT_FALSE(DecodeBoolArray(EncodeIntArray({1}))) << "the wrong kind";
+    EXPECT_FALSE(DecodeTextArray(Base64Encode({4, 9, 0, 0, 0, 'a', 'b'}))) << "a text longer than what is left";
+    EXPECT_FALSE(DecodeTextArray(Base64Encode({4, 1, 0}))) << "a partial length";
 
     MemoryPreferencesStore store;
     store.SetString("LIST", "###");

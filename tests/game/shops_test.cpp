@@ -229,14 +229,47 @@ TEST_F(ShopsTest, TheFirstGrantRegisteredForAProductServesAllItsPurchases) {
     purchases.RegisterGrant("com.larkwind.extra", [&] { ran.push_back("second"); });
     Store().products.push_back(Sold("com.larkwind.extra", "$1"));
     purchases.BuyItem("com.larkwind.extra", [&] { ran.push_back("from the purchase"); });
-    Store().Deliver("com.larkwind.extra");
-    Store().Deliver("com.larkwind.extra");
+    Store().Deliver("com.larkwind.extra", "t1");
+    Store().Deliver("com.larkwind.extra", "t2");
     EXPECT_EQ(ran, (std::vector<std::string>{"first", "first"}));
     // A pack bought through the shop is granted by the pack's own grant: 300, not twice.
     purchases.BuyItem(PACK_1, [&] { ran.push_back("shop's"); });
-    Store().Deliver(PACK_1);
+    Store().Deliver(PACK_1, "t3");
     EXPECT_EQ(Coins(), WKConstants::PACK_VALUE_1);
     EXPECT_EQ(ran.size(), 2u);
+}
+
+// The grant saves the transaction with the coins; the store strikes it off only after.
+// A purchase it hands over again (the program ended in between) is acknowledged, but
+// granted once, also after a restart; another transaction of the same pack is granted.
+TEST_F(ShopsTest, APurchaseTheStoreHandsOverAgainIsGrantedOnceEvenAfterARestart) {
+    StartOnMenu(5);
+    Store().AnswerInitialized();
+    const int once = 5 + WKConstants::PACK_VALUE_1;
+    EXPECT_EQ(Store().Deliver(PACK_1, "desktop-7"), PurchaseProcessingResult::Complete);
+    EXPECT_EQ(Coins(), once);
+    LogCapture log;
+    EXPECT_EQ(Store().Deliver(PACK_1, "desktop-7"), PurchaseProcessingResult::Complete);
+    EXPECT_EQ(Coins(), once);
+    EXPECT_TRUE(log.Contains("purchases: transaction desktop-7 of " + PACK_1 +
+                             " was delivered before; acknowledged without granting it again"))
+        << log.Joined();
+
+    // The next start reads the record the grant saved.
+    GameData::ResetInstance();
+    GameData::GetInstance().Load();
+    EXPECT_EQ(Coins(), once);
+    EXPECT_EQ(Store().Deliver(PACK_1, "desktop-7"), PurchaseProcessingResult::Complete);
+    EXPECT_EQ(Coins(), once);
+    EXPECT_EQ(Store().Deliver(PACK_1, "desktop-8"), PurchaseProcessingResult::Complete);
+    EXPECT_EQ(SavedInt(keys::COINS), once + WKConstants::PACK_VALUE_1);
+
+    // Only the latest are kept, which are all a store hands over again.
+    GameData& data = GameData::GetInstance();
+    for (size_t n = 0; n < GameData::DELIVERED_PURCHASES_KEPT; ++n) data.RememberDeliveredPurchase("x" + std::to_string(n));
+    EXPECT_EQ(data.data.deliveredPurchases.size(), GameData::DELIVERED_PURCHASES_KEPT);
+    EXPECT_FALSE(data.IsPurchaseDelivered("desktop-7"));
+    EXPECT_TRUE(data.IsPurchaseDelivered("x0"));
 }
 
 TEST_F(ShopsTest, AFailedOrCancelledPurchaseGivesNothingAndLogsTheReason) {

@@ -136,6 +136,32 @@ TEST_F(StoreProgramTest, APacksCoinsSurviveAKillRightAfterTheStoreDeliveredIt) {
     ASSERT_TRUE(seen) << ReadText(dir / "run.txt");
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "it was still playing";
     EXPECT_EQ(Saved(keys::COINS), 10 + 1800);
+
+    // Killed before or after the store struck the purchase off, the next start grants
+    // nothing more and leaves nothing pending.
+    ASSERT_EQ(Run("--frames 150"), 0) << errors;
+    EXPECT_EQ(Saved(keys::COINS), 10 + 1800) << errors;
+    EXPECT_TRUE(StoreLedger((dir / "data" / Services::STORE_FILE).string()).Unfinished().empty());
+}
+
+// The state a kill leaves between the grant's save and the store's strike-off: the coins
+// and the transaction are saved, the store still lists it. Handed over again, it is
+// acknowledged without a second grant; a purchase never delivered is granted.
+TEST_F(StoreProgramTest, APurchaseGrantedJustBeforeAKillIsNotGrantedAgainAtTheNextStart) {
+    WritePlayer(10 + 1800);
+    {
+        StoreLedger ledger((dir / "data" / Services::STORE_FILE).string());
+        auto granted = ledger.Add("com.larkwind.starspack3");
+        auto notYet = ledger.Add("com.larkwind.starspack1");
+        ASSERT_TRUE(granted && notYet);
+        SqlitePreferencesStore store(Prefs().string());
+        PreferenceEntries(store).SetTextArray(keys::DELIVERED_PURCHASES, {granted->transactionId});
+        ASSERT_TRUE(store.Save());
+    }
+    ASSERT_EQ(Run("--frames 150"), 0) << errors;
+    EXPECT_NE(errors.find("was delivered before; acknowledged without granting it again"), std::string::npos) << errors;
+    EXPECT_EQ(Saved(keys::COINS), 10 + 1800 + 300) << errors;
+    EXPECT_TRUE(StoreLedger((dir / "data" / Services::STORE_FILE).string()).Unfinished().empty());
 }
 
 TEST_F(StoreProgramTest, WithoutAStoreThePacksCantBeBoughtAndWithFailingPaymentsNothingIsGiven) {
