@@ -39,10 +39,13 @@ void Renderer::OpenWindow(const EngineConfig& config, const AssetPaths& paths) {
         return;
     }
     videoStarted_ = true;
+    Uint32 flags = SDL_WINDOW_SHOWN | (config.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+#ifndef __EMSCRIPTEN__
     // Resizable and at the display's full density: the picture keeps its portrait shape
-    // (letterboxed) and is drawn for the real pixels (see PixelScale).
-    Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                   (config.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // (letterboxed) and is drawn for the real pixels (see PixelScale). A web page sizes
+    // its canvas itself, in device pixels (Resize), so there the window is left plain.
+    flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
     window_ = SDL_CreateWindow(config.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_,
                                height_, flags);
     if (!window_) {
