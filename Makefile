@@ -11,7 +11,12 @@ ARGS ?=
 WEB_BUILD_DIR ?= build/wasm
 WEB_PORT ?= 8080
 
-.PHONY: all setup configure build run test bench clean web serve-web test-web
+# `make install` puts the game under $(PREFIX) (below $(DESTDIR) when given, for staging);
+# `make package` builds the Debian package into $(BUILD_DIR).
+PREFIX ?= /usr/local
+DESTDIR ?=
+
+.PHONY: all setup configure build run test bench clean web serve-web test-web install package
 
 all: build
 
@@ -36,6 +41,12 @@ test: build
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/*_bench; do echo "== $$b"; $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
+
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+
+package: build
+	@cd $(BUILD_DIR) && cpack -G DEB
 
 web:
 	@bash scripts/build-web $(WEB_BUILD_DIR)

@@ -49,6 +49,7 @@ Engine::Engine(const EngineConfig& config) : config_(config), assets_(config.ass
     resources_ = std::make_unique<Resources>(assets_);
     input_ = std::make_unique<Input>(*platform_);
     input_->SetScreenSize(renderer_->PixelWidth(), renderer_->PixelHeight());
+    input_->SetWindowToScreen([renderer = renderer_.get()](Vec2 p) { return renderer->WindowToScreen(p); });
     tweens_ = std::make_unique<TweenManager>();
     physics_ = std::make_unique<PhysicsWorld>();
     scene_ = std::make_unique<Scene>();

@@ -40,6 +40,8 @@ struct EngineConfig {
     int height = 960;  // pixels
     bool fullscreen = false;
     std::string windowTitle = "Stackora";
+    // The window's icon, a picture of the assets (see WindowIcon.h); empty: none.
+    std::string windowIcon = "icons/stackora";
     // Empty: the platform's per-user data directory.
     std::string dataDir;
     // false: preferences live in memory only (tests); so do the leaderboard and the

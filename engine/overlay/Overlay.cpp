@@ -69,8 +69,10 @@ void Overlay::DispatchInput(Input& input) {
     bool up = input.GetMouseButtonUp();
     // A press lands where the pointer is; the jump there is not a drag.
     bool moved = input.GetMouseButton() && input.PointerMovedThisFrame() && !down;
+    bool back = input.GetKeyDown(Key::Escape);
     input.ClaimPointer();
-    if (!down && !up && !moved) return;
+    if (back) input.ClaimKeyDown(Key::Escape);
+    if (!down && !up && !moved && !back) return;
 
     Vec2 pixels = input.TouchCount() > 0 ? input.GetTouch(0).position : input.MousePosition();
     Vec2 pos = ToVirtualScreen(pixels);
@@ -84,6 +86,7 @@ void Overlay::DispatchInput(Input& input) {
     if (down) each([pos](OverlayReceiver& r) { r.OnOverlayTouchDown(pos); });
     if (up) each([pos](OverlayReceiver& r) { r.OnOverlayTouchUp(pos); });
     if (moved) each([pos](OverlayReceiver& r) { r.OnOverlayTouchMove(pos); });
+    if (back) each([](OverlayReceiver& r) { r.OnOverlayBack(); });
 }
 
 }  // namespace stackora

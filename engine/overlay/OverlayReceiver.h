@@ -3,6 +3,7 @@
 // may sit on that object or on any active descendant). Positions are in virtual screen
 // units: 1000 wide, origin at the screen centre, y up. Within a frame a press comes
 // before a release; a move is a held pointer that moved in a frame without a press.
+// The back key comes after the pointer.
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
@@ -14,6 +15,8 @@ public:
     virtual void OnOverlayTouchDown(Vec2 /*pos*/) {}
     virtual void OnOverlayTouchMove(Vec2 /*pos*/) {}
     virtual void OnOverlayTouchUp(Vec2 /*pos*/) {}
+    // The back key (Escape) while it is on top; the screens under it do not see it.
+    virtual void OnOverlayBack() {}
 };
 
 }  // namespace stackora

@@ -11,6 +11,7 @@
 #include "engine/render/DrawContext.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
+#include "engine/render/WindowIcon.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
@@ -18,7 +19,7 @@ namespace stackora {
 
 Renderer::Renderer(const EngineConfig& config, FontSystem& fonts, const AssetPaths& paths)
     : fonts_(fonts), width_(std::max(1, config.width)), height_(std::max(1, config.height)), images_(paths) {
-    if (config.video == VideoMode::Window) OpenWindow(config);
+    if (config.video == VideoMode::Window) OpenWindow(config, paths);
     else if (config.video == VideoMode::Offscreen) OpenOffscreen(width_, height_);
 }
 
@@ -31,7 +32,7 @@ Renderer::~Renderer() {
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void Renderer::OpenWindow(const EngineConfig& config) {
+void Renderer::OpenWindow(const EngineConfig& config, const AssetPaths& paths) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error(std::string("no video: ") + SDL_GetError() + "; drawing offscreen instead");
         OpenOffscreen(width_, height_);
@@ -39,6 +40,12 @@ void Renderer::OpenWindow(const EngineConfig& config) {
     }
     videoStarted_ = true;
     Uint32 flags = SDL_WINDOW_SHOWN | (config.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+#ifndef __EMSCRIPTEN__
+    // Resizable and at the display's full density: the picture keeps its portrait shape
+    // (letterboxed) and is drawn for the real pixels (see PixelScale). A web page sizes
+    // its canvas itself, in device pixels (Resize), so there the window is left plain.
+    flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
     window_ = SDL_CreateWindow(config.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_,
                                height_, flags);
     if (!window_) {
@@ -46,6 +53,7 @@ void Renderer::OpenWindow(const EngineConfig& config) {
         OpenOffscreen(width_, height_);
         return;
     }
+    SetWindowIcon(window_, paths, config.windowIcon);
     sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!sdl_) {
         Log::Warning(std::string("no accelerated renderer (") + SDL_GetError() + "), using the software one");
@@ -58,9 +66,37 @@ void Renderer::OpenWindow(const EngineConfig& config) {
         OpenOffscreen(width_, height_);
         return;
     }
-    // The game always sees a portrait screen of the configured size; full screen letterboxes it.
-    SDL_RenderSetLogicalSize(sdl_, width_, height_);
     mode_ = VideoMode::Window;
+}
+
+Renderer::Letterbox Renderer::PictureInOutput() const {
+    Letterbox box;
+    box.outputW = width_;
+    box.outputH = height_;
+    if (!window_) return box;
+    int outputW = 0, outputH = 0;
+    if (SDL_GetRendererOutputSize(sdl_, &outputW, &outputH) != 0 || outputW < 1 || outputH < 1) return box;
+    // The game always sees a portrait screen of its own size: the largest picture of
+    // that shape that fits the output, centred, with black bars beside or above it.
+    box.outputW = outputW;
+    box.outputH = outputH;
+    box.scale = std::min(static_cast<float>(outputW) / width_, static_cast<float>(outputH) / height_);
+    box.x = (outputW - width_ * box.scale) * 0.5f;
+    box.y = (outputH - height_ * box.scale) * 0.5f;
+    return box;
+}
+
+float Renderer::PixelScale() const { return PictureInOutput().scale; }
+
+Vec2 Renderer::WindowToScreen(Vec2 windowPoint) const {
+    if (!window_) return windowPoint;
+    Letterbox box = PictureInOutput();
+    int windowW = 0, windowH = 0;
+    SDL_GetWindowSize(window_, &windowW, &windowH);
+    // Window points are output pixels divided by the display's density.
+    float densityX = windowW > 0 ? static_cast<float>(box.outputW) / windowW : 1;
+    float densityY = windowH > 0 ? static_cast<float>(box.outputH) / windowH : 1;
+    return {(windowPoint.x * densityX - box.x) / box.scale, (windowPoint.y * densityY - box.y) / box.scale};
 }
 
 void Renderer::OpenOffscreen(int width, int height) {
@@ -81,7 +117,6 @@ bool Renderer::Resize(int width, int height) {
     width_ = width;
     height_ = height;
     SDL_SetWindowSize(window_, width_, height_);
-    SDL_RenderSetLogicalSize(sdl_, width_, height_);
     return true;
 }
 
@@ -112,9 +147,22 @@ void Renderer::Render(Scene& scene) {
     }
 
     drawList_.AddClear(Color::Black());  // what shows where no camera paints
+    // Pictures and text are rasterised for the pixels they land on, which a resized,
+    // full-screen or high-density window has more of than the game's screen size.
+    Letterbox box = PictureInOutput();
+    if (window_ && (box.outputW != viewportW_ || box.outputH != viewportH_)) {
+        // Some drivers learn of a new window size only from its events, which a window
+        // system without a window manager may never send: the whole output is drawn on.
+        SDL_RenderSetViewport(sdl_, nullptr);
+        viewportW_ = box.outputW;
+        viewportH_ = box.outputH;
+    }
+    Affine2D toOutput{box.scale, 0, 0, box.scale, box.x, box.y};
     for (const CameraItem& cameraItem : cameras_) {
         Camera* camera = cameraItem.camera;
         CameraView view = camera->View(width_, height_);
+        view.worldToPixel = toOutput * view.worldToPixel;
+        view.pixelsPerUnit *= box.scale;
         if (camera->GetClears()) drawList_.AddClear(camera->GetBackgroundColor());
         visible_.clear();
         uint32_t mask = camera->GetCullingMask();
@@ -139,8 +187,12 @@ void Renderer::Render(Scene& scene) {
 
     if (!sdl_) return;
     drawList_.Submit(sdl_);
-    if (window_) SDL_RenderPresent(sdl_);
-    else SDL_RenderFlush(sdl_);
+    if (window_) {
+        PaintBars(box);
+        SDL_RenderPresent(sdl_);
+    } else {
+        SDL_RenderFlush(sdl_);
+    }
 }
 
 bool Renderer::SaveScreenshot(const std::string& path) {
@@ -153,30 +205,33 @@ bool Renderer::SaveScreenshot(const std::string& path) {
         result = IMG_SavePNG(surface_, path.c_str());
     } else {
         // A shown frame's buffer is gone: draw the last frame again, read it, do not show it.
-        // The read covers the letterboxed picture; the buffer is the whole output, so it always fits.
+        // The read covers the letterboxed picture at the output's real pixels, bars left out.
         drawList_.Submit(sdl_);
-        int outputW = 0, outputH = 0;
-        SDL_GetRendererOutputSize(sdl_, &outputW, &outputH);
-        SDL_Rect viewport;
-        SDL_RenderGetViewport(sdl_, &viewport);
-        float sx = 1, sy = 1;
-        SDL_RenderGetScale(sdl_, &sx, &sy);
-        int w = std::min(outputW, static_cast<int>(std::lround(viewport.w * sx)));
-        int h = std::min(outputH, static_cast<int>(std::lround(viewport.h * sy)));
-        if (SDL_Surface* buffer = SDL_CreateRGBSurfaceWithFormat(0, outputW, outputH, 32, SDL_PIXELFORMAT_RGBA32)) {
-            if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, buffer->pixels, buffer->pitch) == 0) {
-                SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(buffer->pixels, w, h, 32, buffer->pitch,
-                                                                          SDL_PIXELFORMAT_RGBA32);
-                if (picture) {
-                    result = IMG_SavePNG(picture, path.c_str());
-                    SDL_FreeSurface(picture);
-                }
-            }
-            SDL_FreeSurface(buffer);
+        Letterbox box = PictureInOutput();
+        SDL_Rect picture{static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)), 0, 0};
+        picture.w = std::clamp(static_cast<int>(std::lround(width_ * box.scale)), 1, box.outputW - picture.x);
+        picture.h = std::clamp(static_cast<int>(std::lround(height_ * box.scale)), 1, box.outputH - picture.y);
+        if (SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, picture.w, picture.h, 32, SDL_PIXELFORMAT_RGBA32)) {
+            if (SDL_RenderReadPixels(sdl_, &picture, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0)
+                result = IMG_SavePNG(shot, path.c_str());
+            SDL_FreeSurface(shot);
         }
     }
     if (result != 0) Log::Warning("screenshot not written to " + path + ": " + SDL_GetError());
     return result == 0;
+}
+
+void Renderer::PaintBars(const Letterbox& box) {
+    // Clears paint the whole output; what lies beside the picture goes back to black.
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    float right = box.x + width_ * box.scale, bottom = box.y + height_ * box.scale;
+    SDL_FRect bars[4] = {{0, 0, box.x, static_cast<float>(box.outputH)},
+                         {right, 0, box.outputW - right, static_cast<float>(box.outputH)},
+                         {0, 0, static_cast<float>(box.outputW), box.y},
+                         {0, bottom, static_cast<float>(box.outputW), box.outputH - bottom}};
+    for (const SDL_FRect& bar : bars)
+        if (bar.w > 0 && bar.h > 0) SDL_RenderFillRectF(sdl_, &bar);
 }
 
 bool Renderer::IsFullscreen() const {

@@ -5,9 +5,9 @@
 // renderers on its layers whose cached bounds meet its view, orders them far to near
 // by depth (ties in tree order) and appends their triangles to the frame's draw list.
 //
-// Video modes: a window (accelerated, falling back to software; portrait, letterboxed
-// in full screen), an offscreen software surface (headless screenshots), and null,
-// which builds and sorts the same draw list but never makes a pixel.
+// Video modes: a window (accelerated, falling back to software; resizable, the
+// portrait picture letterboxed and drawn at the real pixel size, see PixelScale), an
+// offscreen software surface (headless screenshots), and null, which builds and sorts the same draw list but never makes a pixel.
 
 #include <cstdint>
 #include <memory>
@@ -45,6 +45,14 @@ public:
     int PixelHeight() const { return height_; }
     // True when this renderer owns a real window whose events must be polled.
     bool HasWindow() const { return window_ != nullptr; }
+    // The program's window, owned by the renderer and valid while it lives; null without one.
+    SDL_Window* Window() const { return window_; }
+    // Real pixels per pixel of the game's screen: above 1 in a window that was made
+    // larger, in full screen and on a high-density display; 1 offscreen and null.
+    float PixelScale() const;
+    // The point of the window (SDL's window coordinates, y down) in the game's screen
+    // pixels (y down); letterbox bars lie outside 0..PixelWidth/PixelHeight.
+    Vec2 WindowToScreen(Vec2 windowPoint) const;
     // The mode in use: a window that cannot open falls back to offscreen.
     VideoMode Mode() const { return mode_; }
 
@@ -92,8 +100,16 @@ private:
         Rect bounds;
         uint32_t layerBit;
     };
-    void OpenWindow(const EngineConfig& config);
+    void OpenWindow(const EngineConfig& config, const AssetPaths& paths);
     void OpenOffscreen(int width, int height);
+    // Where the game's screen lands in the window's output pixels.
+    struct Letterbox {
+        float scale = 1;
+        float x = 0, y = 0;  // top-left corner of the picture
+        int outputW = 0, outputH = 0;
+    };
+    Letterbox PictureInOutput() const;
+    void PaintBars(const Letterbox& box);
 
     FontSystem& fonts_;
     VideoMode mode_ = VideoMode::Null;
@@ -113,6 +129,7 @@ private:
     std::vector<Item> visible_;
     FrameStats stats_;
     int64_t frame_ = 0;
+    int viewportW_ = 0, viewportH_ = 0;  // the output size the viewport was set for
 };
 
 }  // namespace stackora

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "engine/platform/ProgramAssets.h"
+
 namespace stackora {
 
 AssetPaths::AssetPaths(std::vector<std::string> dirs) : dirs_(std::move(dirs)) {
@@ -9,7 +11,7 @@ AssetPaths::AssetPaths(std::vector<std::string> dirs) : dirs_(std::move(dirs)) {
 }
 
 std::vector<std::string> AssetPaths::BuiltInDirs() {
-    return {STACKORA_ASSETS_DIR, STACKORA_GENERATED_ASSETS_DIR};
+    return ProgramAssetDirs();
 }
 
 std::string AssetPaths::Resolve(std::string_view relative) const {

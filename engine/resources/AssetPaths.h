@@ -11,7 +11,7 @@ namespace stackora {
 class AssetPaths {
 public:
     explicit AssetPaths(std::vector<std::string> dirs = {});
-    // The built-in folders of this build.
+    // The built-in folders of this program (installed or in its build tree, see ProgramAssets.h).
     static std::vector<std::string> BuiltInDirs();
 
     // Full path of the first existing file `relative` (e.g. "prefabs/aim.json"), or empty.

@@ -36,6 +36,11 @@ public:
 
     void OnOverlayTouchDown(Vec2 pos) override;
     void OnOverlayTouchUp(Vec2 pos) override;
+    // The back key taps "cancel", as a player would.
+    void OnOverlayBack() override {
+        OnOverlayTouchDown(cancel_.Center());
+        OnOverlayTouchUp(cancel_.Center());
+    }
 
 private:
     Choice ChoiceAt(Vec2 pos) const;

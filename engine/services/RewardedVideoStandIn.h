@@ -31,6 +31,11 @@ public:
 
     void OnOverlayTouchDown(Vec2 pos) override;
     void OnOverlayTouchUp(Vec2 pos) override;
+    // The back key taps the close button, as a player would.
+    void OnOverlayBack() override {
+        OnOverlayTouchDown(closePosition_);
+        OnOverlayTouchUp(closePosition_);
+    }
 
 private:
     enum class Target { None, Close, Video };

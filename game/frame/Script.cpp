@@ -43,6 +43,11 @@ std::optional<Key> KeyNamed(std::string_view word) {
     if (name == "space") return Key::Space;
     if (name == "return") return Key::Return;
     if (name == "f11") return Key::F11;
+    if (name == "tab") return Key::Tab;
+    if (name == "left") return Key::Left;
+    if (name == "right") return Key::Right;
+    if (name == "up") return Key::Up;
+    if (name == "down") return Key::Down;
     // Letters are their lower-case character codes, as the window reports them.
     if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') return static_cast<Key>(name[0]);
     return std::nullopt;
@@ -62,7 +67,7 @@ constexpr Verb VERBS[] = {
     {"tap", ScriptVerb::Tap, "tap X Y (pixels, 0 or more)"},
     {"drag", ScriptVerb::Drag, "drag X1 Y1 X2 Y2 N (pixels, and 1 or more frames)"},
     {"press", ScriptVerb::Press, "press NAME"},
-    {"key", ScriptVerb::Key, "key Escape|Space|F11|Return|A-Z"},
+    {"key", ScriptVerb::Key, "key Escape|Space|F11|Return|Tab|Left|Right|Up|Down|A-Z"},
     {"screenshot", ScriptVerb::Screenshot, "screenshot FILE.png"},
     {"dump", ScriptVerb::Dump, "dump FILE.json"},
     {"expect-state", ScriptVerb::ExpectState, "expect-state NAME"},

@@ -9,7 +9,8 @@
 //   tap X Y                press and release at pixel (X, Y)
 //   drag X1 Y1 X2 Y2 N     press at (X1, Y1), move to (X2, Y2) over N frames, release
 //   press NAME             press and release the GUI object whose scene object is NAME
-//   key NAME               press and release Escape, Space, F11, Return or a letter
+//   key NAME               press and release Escape, Space, F11, Return, Tab, an arrow
+//                          (Left, Right, Up, Down) or a letter
 //   screenshot FILE.png    save this frame's picture
 //   dump FILE.json         write the state dump now
 //   expect-state NAME      fail unless the top state's class is NAME

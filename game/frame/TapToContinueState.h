@@ -13,6 +13,7 @@ namespace stackora {
 class TapToContinueState : public WKGameState {
 public:
     bool OnMouseDown(Vec2 pos) override;
+    std::optional<Vec2> GoOnPoint() const override { return Vec2{0, 0}; }
 
     // Pushes the pause-to-main-menu transition. Filled by the screen that owns that
     // transition, once at start-up; it stays for the whole program. While it is

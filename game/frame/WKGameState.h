@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,9 @@ public:
     virtual void OnPopStateOver() {}
     virtual void Cleanup() {}
     virtual void OnBuyCoins() {}
+    // Where a tap means "go on" on this screen (a play area, "tap to restart"), in
+    // virtual screen units: the keys tap it when no button has their focus. None here.
+    virtual std::optional<Vec2> GoOnPoint() const { return std::nullopt; }
 
     void DisableAllButtons() { allButtonsDisabled = true; }
     void EnableAllButtons() { allButtonsDisabled = false; }

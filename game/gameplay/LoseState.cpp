@@ -88,6 +88,8 @@ void LoseState::OnRestartTouch() {
     if (WKStateManager* manager = WKStateManager::GetInstance()) manager->PushState<LoseToMainMenuTransitionState>();
 }
 
+std::optional<Vec2> LoseState::GoOnPoint() const { return Vec2{0, -WKConstants::SCREEN_HEIGHT * 0.4f}; }
+
 bool LoseState::OnMouseDown(Vec2 pos) {
     bool taken = WKGameState::OnMouseDown(pos);
     if (!taken) OnRestartTouch();

@@ -32,6 +32,8 @@ public:
 
     void Init() override;
     bool OnMouseDown(Vec2 pos) override;
+    // Low on the screen, where "tap to restart" is and no button lies.
+    std::optional<Vec2> GoOnPoint() const override;
     void OnAndroidBackTouch() override { OnRestartTouch(); }
     void OnDestroy() override;
 

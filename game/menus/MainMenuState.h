@@ -30,6 +30,8 @@ public:
 
     void Init() override;
     bool OnMouseDown(Vec2 pos) override;
+    // The play area: the middle of the screen, where no button or panel lies.
+    std::optional<Vec2> GoOnPoint() const override { return Vec2{0, 0}; }
     void ForceUpdateLogic(float dt) override;
     void OnAndroidBackTouch() override;
     void Cleanup() override;

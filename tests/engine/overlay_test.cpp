@@ -26,6 +26,7 @@ struct ScreenInput : Component {
         if (input.GetMouseButtonDown()) journal->push_back("screen down");
         if (input.GetMouseButtonUp()) journal->push_back("screen up");
         if (input.GetMouseButton() && input.PointerMovedThisFrame()) journal->push_back("screen move");
+        if (input.GetKeyDown(Key::Escape)) journal->push_back("screen back");
     }
 };
 
@@ -40,6 +41,7 @@ struct Panel : OverlayReceiver {
     }
     void OnOverlayTouchDown(Vec2 pos) override { Note("down", pos); }
     void OnOverlayTouchMove(Vec2 pos) override { Note("move", pos); }
+    void OnOverlayBack() override { journal->push_back(Object().Name() + " back"); }
     void OnOverlayTouchUp(Vec2 pos) override {
         Note("up", pos);
         if (closeOnRelease) GetScene().GetEngine()->GetOverlay().Hide(Object());
@@ -128,3 +130,21 @@ TEST_F(OverlayTest, TheReleaseThatClosesItDoesNotFallThroughToTheScreens) {
 }
 
 }  // namespace
+
+// The back key is the shown object's too: a sheet or a video closes, the screen under it stays.
+TEST_F(OverlayTest, TheBackKeyGoesToTheShownObject) {
+    auto back = [this] {
+        input.InjectKey(Key::Escape, true);
+        input.InjectKey(Key::Escape, false);
+        engine.RunFrame(FRAME);
+    };
+    back();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"screen back"}));
+    Panel* sheet = MakePanel("sheet");
+    overlay.Show(sheet->Object());
+    back();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"sheet back"}));
+    overlay.Hide(sheet->Object());
+    back();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"screen back"}));
+}

@@ -128,8 +128,8 @@ TEST_F(SecondChanceTest, EachWayOutPopsTheScreenAndThenAnswersOnce) {
         {"the back key, then a tap on the window", [&](ContinueForAdsState& o) { BackKey(), TapWindow(o); }, "lose"},
         {"the video watched to its end, then the back key",
          [&](ContinueForAdsState& o) { TapWindow(o), Seconds(5.2f), CloseVideo(), BackKey(); }, "ads"},
-        {"the back key while the video plays, then the video closed early",
-         [&](ContinueForAdsState& o) { TapWindow(o), Seconds(1), BackKey(), CloseVideo(); }, "lose"},
+        {"the back key while the video plays: it closes early, as its close button would",
+         [&](ContinueForAdsState& o) { TapWindow(o), Seconds(1), BackKey(); }, "lose"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -73,6 +73,34 @@ TEST(WindowTest, FullScreenKeepsThePortraitPicture) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
 }
 
+// A window made larger keeps the portrait picture, centred between black bars, and
+// draws it for its real pixels: pictures are rasterised anew at the larger scale, and
+// the pointer maps through the bars onto the game's screen.
+TEST(WindowTest, AResizedWindowLetterboxesThePictureAtItsRealPixels) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    Engine engine(RenderConfig(VideoMode::Window));
+    Renderer& renderer = engine.GetRenderer();
+    ASSERT_TRUE(renderer.HasWindow());
+    Camera* camera = BuildScene(engine.GetScene());
+    for (int i = 0; i < 3; ++i) engine.RunFrame(1.0f / 60);
+    int rasterisedBefore = renderer.Images().RasterizeCount();
+
+    SDL_SetWindowSize(renderer.Window(), SCREEN_W * 2, SCREEN_H * 3 / 2);  // wider than portrait
+    DrawAndCheck(engine, camera);
+    EXPECT_FLOAT_EQ(renderer.PixelScale(), 1.5f);
+    EXPECT_GT(renderer.Images().RasterizeCount(), rasterisedBefore) << "drawn anew for the larger scale";
+    Picture shot(std::string(STACKORA_BUILD_DIR) + "/render_window.png");
+    EXPECT_EQ(shot.Width(), SCREEN_W * 3 / 2) << "the picture alone, at its real pixels";
+    EXPECT_EQ(shot.Height(), SCREEN_H * 3 / 2);
+    // The game's screen stays its own size; the window's middle is the screen's middle.
+    EXPECT_EQ(renderer.PixelWidth(), SCREEN_W);
+    Vec2 middle = renderer.WindowToScreen({SCREEN_W, SCREEN_H * 3 / 4.0f});
+    EXPECT_NEAR(middle.x, SCREEN_W / 2.0f, 0.5f);
+    EXPECT_NEAR(middle.y, SCREEN_H / 2.0f, 0.5f);
+    EXPECT_LT(renderer.WindowToScreen({10, 10}).x, 0) << "a bar is beside the screen";
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
+}
+
 // A screenshot asked for in a frame shows that frame as the window drew it, not a later one.
 TEST(WindowTest, AScreenshotOfThisFrameShowsThisFrame) {
     Engine engine(RenderConfig(VideoMode::Window));
