@@ -11,7 +11,11 @@ ARGS ?=
 WEB_BUILD_DIR ?= build/wasm
 WEB_PORT ?= 8080
 
-.PHONY: all setup configure build run test bench clean web serve-web test-web
+# The fuzz targets (fuzz/README.md): `make fuzz` builds them with clang and runs each for
+# FUZZ_SECONDS, side by side. `make test` never needs clang; it replays their corpora.
+FUZZ_SECONDS ?= 60
+
+.PHONY: all setup configure build run test bench clean web serve-web test-web fuzz
 
 all: build
 
@@ -47,6 +51,9 @@ test-web:
 	@bash scripts/build-web $(WEB_BUILD_DIR) engine_tests
 	@cd $(WEB_BUILD_DIR) && ctest --output-on-failure
 	@STACKORA_WEB_DIR=$(WEB_BUILD_DIR)/web node --test --test-reporter=spec web/test/browser-test.mjs
+
+fuzz:
+	@bash scripts/fuzz $(FUZZ_SECONDS)
 
 clean:
 	@rm -rf build

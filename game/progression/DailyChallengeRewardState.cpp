@@ -63,7 +63,8 @@ void DailyChallengeRewardState::Init() {
 
     for (const auto& [note, at] : FANFARE) {
         AddUpdatable(std::make_shared<WKTimer>(
-            [note] {
+            // A copy by name: some compilers can't capture a structured binding.
+            [note = note] {
                 if (WKSoundManager* sound = WKSoundManager::GetInstance())
                     sound->PlaySound(Sounds::HIGHLIGHT_BASE + std::to_string(note), 1);
             },
