@@ -64,7 +64,7 @@ void Play(stackora::GameData& game) {
     game.OnVisitGame();
     game.CheckDaylyReward();
     if (game.IsDailyRewardDue()) game.OnGetDailyReward();
-    if (game.IsDaylyChallengesAvailable()) (void)game.GetDaylyChallenge(0);
+    (void)game.IsDaylyChallengesAvailable();
     (void)game.GetTimeBeforeDaylyChallenges();
     for (int slot = 0; slot < 3; ++slot) {
         (void)game.IsDaylyChallengeCompleted(slot);
