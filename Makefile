@@ -16,7 +16,11 @@ WEB_PORT ?= 8080
 PREFIX ?= /usr/local
 DESTDIR ?=
 
-.PHONY: all setup configure build run test bench clean web serve-web test-web install package
+# The fuzz targets (fuzz/README.md): `make fuzz` builds them with clang and runs each for
+# FUZZ_SECONDS, side by side. `make test` never needs clang; it replays their corpora.
+FUZZ_SECONDS ?= 60
+
+.PHONY: all setup configure build run test bench clean web serve-web test-web install package fuzz
 
 all: build
 
@@ -58,6 +62,9 @@ test-web:
 	@bash scripts/build-web $(WEB_BUILD_DIR) engine_tests
 	@cd $(WEB_BUILD_DIR) && ctest --output-on-failure
 	@STACKORA_WEB_DIR=$(WEB_BUILD_DIR)/web node --test --test-reporter=spec web/test/browser-test.mjs
+
+fuzz:
+	@bash scripts/fuzz $(FUZZ_SECONDS)
 
 clean:
 	@rm -rf build

@@ -24,8 +24,9 @@ FieldInfo FloatProperties() {
     return {"floats", [](Component& component, const Json& value, FieldContext& context) {
                 if (!value.is_object()) return context.Fail("expected { \"name\": number, ... }");
                 for (const auto& [name, number] : value.items()) {
-                    if (!number.is_number()) return context.Fail("\"" + name + "\" must be a number");
-                    static_cast<Self&>(component).SetFloat(name, number.template get<float>());
+                    auto finite = FiniteFloat(number);
+                    if (!finite) return context.Fail("\"" + name + "\" must be a number a float holds");
+                    static_cast<Self&>(component).SetFloat(name, *finite);
                 }
                 return true;
             }};

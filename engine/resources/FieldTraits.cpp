@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <limits>
 
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/ObjectReference.h"
@@ -15,8 +16,9 @@ namespace {
 bool ReadFloats(const Json& value, float* out, size_t minCount, size_t maxCount) {
     if (!value.is_array() || value.size() < minCount || value.size() > maxCount) return false;
     for (size_t i = 0; i < value.size(); ++i) {
-        if (!value[i].is_number()) return false;
-        out[i] = value[i].get<float>();
+        auto number = FiniteFloat(value[i]);
+        if (!number) return false;
+        out[i] = *number;
     }
     return true;
 }
@@ -54,6 +56,14 @@ bool ParseReference(const Json& value, ObjectReference& out, FieldContext& conte
 
 }  // namespace
 
+std::optional<float> FiniteFloat(const Json& value) {
+    if (!value.is_number()) return std::nullopt;
+    // Through double: a double beyond float's range has no float value to convert to.
+    const double number = value.get<double>();
+    if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) return std::nullopt;
+    return static_cast<float>(number);
+}
+
 bool FieldTraits<bool>::Read(const Json& value, bool& out, FieldContext& context) {
     if (!value.is_boolean()) return context.Fail("expected true or false");
     out = value.get<bool>();
@@ -86,9 +96,9 @@ bool FieldTraits<int>::Read(const Json& value, int& out, FieldContext& context) 
 
 bool FieldTraits<float>::Read(const Json& value, float& out, FieldContext& context) {
     if (!value.is_number()) return context.Fail("expected a number");
-    float number = value.get<float>();
-    if (!std::isfinite(number)) return context.Fail("the number is out of range");
-    out = number;
+    auto number = FiniteFloat(value);
+    if (!number) return context.Fail("the number is out of range");
+    out = *number;
     return true;
 }
 

@@ -11,6 +11,7 @@
 
 #include <concepts>
 #include <functional>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -32,6 +33,10 @@ class SceneObject;
 
 template <class T>
 struct FieldTraits {};
+
+// A JSON number as a float, when a float holds it (finite, within float's range);
+// empty otherwise, so no position, size or property is ever infinite or not a number.
+std::optional<float> FiniteFloat(const Json& value);
 
 template <class T>
 concept Bindable = requires(const Json& value, T& out, FieldContext& context) {

@@ -164,8 +164,8 @@ void PrefabBuilder::ApplyTransform(const Json& node, SceneObject& object, SceneO
     if (read("rotation", rotation)) transform.SetLocalRotation(rotation);
     // A number scales uniformly; [x, y] leaves depth unscaled.
     if (auto it = node.find("scale"); it != node.end() && it->is_number()) {
-        float s = it->get<float>();
-        transform.SetLocalScale({s, s, s});
+        if (auto s = FiniteFloat(*it)) transform.SetLocalScale({*s, *s, *s});
+        else Warn(document, object, "key \"scale\": the number is out of range");
     } else if (it != node.end() && it->is_array() && it->size() == 2) {
         Vec2 scale;
         if (read("scale", scale)) transform.SetLocalScale({scale.x, scale.y, 1});

@@ -3,7 +3,6 @@
 #include "game/progression/GameData.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
@@ -250,16 +249,14 @@ void GameData::RememberDeliveredPurchase(const std::string& transactionId) {
 }
 
 void GameData::AddCoins(int amount) {
-    // In 64 bits, so a balance near the largest value stops there instead of wrapping.
-    const int64_t sum = int64_t{data.coins} + amount;
-    data.coins = static_cast<int32_t>(std::clamp<int64_t>(sum, 0, std::numeric_limits<int32_t>::max()));
+    AddToCount(data.coins, amount);
 }
 
 bool GameData::OnEndGame(int score) {
     data.needShowTutorial = false;
     int oldBest = data.bestScore;
     data.bestScore = std::max(score, oldBest);
-    ++data.gamesPlayed;
+    AddToCount(data.gamesPlayed, 1);
     ReportCharacterChallengeAction(CharacterChallengeAction::endGameInEndlessMode, data.gamesPlayed);
     AchievementsManager::GetInstance().ReportScore(score);
     GameAnalytics::EndlessRunEnded(score);

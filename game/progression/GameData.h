@@ -13,6 +13,7 @@
 #include "game/progression/ChallengeBase.h"
 #include "game/progression/CharacterChallengeAction.h"
 #include "game/progression/GameInfo.h"
+#include "game/progression/SavedCount.h"
 
 namespace stackora {
 
@@ -119,9 +120,9 @@ public:
     int GetRainbowBoosters() const { return data.boosterRainbow; }
     int GetDropBoosters() const { return data.boosterDrop; }
     int GetRotateBoosters() const { return data.boosterRotate; }
-    void SpentRainbowBooster() { --data.boosterRainbow; }
-    void SpentDropBooster() { --data.boosterDrop; }
-    void SpentRotateBooster() { --data.boosterRotate; }
+    void SpentRainbowBooster() { AddToCount(data.boosterRainbow, -1); }
+    void SpentDropBooster() { AddToCount(data.boosterDrop, -1); }
+    void SpentRotateBooster() { AddToCount(data.boosterRotate, -1); }
     void AddBoosters(int rainbow, int drop, int rotate);
 
     // Store purchases. A transaction remembered here has been granted: its record goes

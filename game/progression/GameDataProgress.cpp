@@ -65,7 +65,7 @@ bool GameData::CompleteChallenge(int number, bool daily, ChallengeType type) {
 
 void GameData::OnPlayChallenge() {
     challengePlayed = true;
-    ++data.challengesPlayed;
+    AddToCount(data.challengesPlayed, 1);
     ReportCharacterChallengeAction(CharacterChallengeAction::playChallenge, data.challengesPlayed);
 }
 
@@ -130,7 +130,7 @@ bool GameData::CanBuyUpgrade() const {
 std::shared_ptr<IUpgrade> GameData::BuyUpgrade() {
     int bought = data.upgradesPurchased;
     if (bought < 0 || bought >= static_cast<int>(upgrades.size())) return nullptr;
-    data.coins -= upgradesPrices[bought];
+    AddToCount(data.coins, -upgradesPrices[bought]);
     ++data.upgradesPurchased;
     StatisticsManager::GetInstance().Report(StatisticsEvents::BUY_UPGRADE, data.upgradesPurchased);
     ReportCharacterChallengeAction(CharacterChallengeAction::buyUpgrade, data.upgradesPurchased);
@@ -155,9 +155,9 @@ void GameData::ApplyNightToUpgrades(bool night) {
 }
 
 void GameData::AddBoosters(int rainbow, int drop, int rotate) {
-    data.boosterRainbow += rainbow;
-    data.boosterDrop += drop;
-    data.boosterRotate += rotate;
+    AddToCount(data.boosterRainbow, rainbow);
+    AddToCount(data.boosterDrop, drop);
+    AddToCount(data.boosterRotate, rotate);
 }
 
 void GameData::OnVisitGame() {
@@ -166,13 +166,13 @@ void GameData::OnVisitGame() {
         data.visitDaysInARow = 1;
     } else {
         const DotNetDateTime& last = data.visitDates.back();
-        if (last > today - ONE_DAY && last < today) ++data.visitDaysInARow;
+        if (last > today - ONE_DAY && last < today) AddToCount(data.visitDaysInARow, 1);
     }
     data.visitDates.push_back(DotNetDateTime::Now());
 }
 
 bool GameData::IsDailyRewardDue() const {
-    return data.gamesPlayed != 0 && data.visitDaysInARow >= data.dailyRewards + 1;
+    return data.gamesPlayed != 0 && data.visitDaysInARow > data.dailyRewards;
 }
 
 void GameData::CheckDaylyReward() {
@@ -190,7 +190,7 @@ void GameData::CheckDaylyReward() {
 
 void GameData::OnGetDailyReward() {
     data.nextDailyRewardTime = GameInfo::TomorrowAsDate();
-    ++data.dailyRewards;
+    AddToCount(data.dailyRewards, 1);
     if (data.dailyRewards == 5) {
         data.dailyRewards = 0;
         data.visitDaysInARow = 1;

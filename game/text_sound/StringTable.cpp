@@ -1,6 +1,7 @@
 #include "game/text_sound/StringTable.h"
 
 #include <fstream>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
 
@@ -53,16 +54,25 @@ StringTable::StringTable() {
     for (Language language : AllLanguages()) {
         Dictionary& dictionary = dictionaries_[language];
         std::string file = paths.Resolve(std::string("strings/") + Name(language) + ".json");
-        std::ifstream in(file);
-        nlohmann::json texts = file.empty() ? nlohmann::json() : nlohmann::json::parse(in, nullptr, false);
-        if (!texts.is_object()) {
+        std::ifstream in(file, std::ios::binary);
+        std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        auto texts = file.empty() ? std::nullopt : ReadDictionary(text);
+        if (!texts) {
             // The language then shows its keys in brackets.
             Log::Error(std::string("no texts for language ") + Name(language) + " (strings/" + Name(language) + ".json)");
             continue;
         }
-        for (const auto& [key, text] : texts.items())
-            if (text.is_string()) dictionary[key] = text.get<std::string>();
+        dictionary = std::move(*texts);
     }
+}
+
+std::optional<StringTable::Dictionary> StringTable::ReadDictionary(std::string_view fileText) {
+    const nlohmann::json texts = nlohmann::json::parse(fileText, nullptr, false);
+    if (!texts.is_object()) return std::nullopt;
+    Dictionary dictionary;
+    for (const auto& [key, text] : texts.items())
+        if (text.is_string()) dictionary[key] = text.get<std::string>();
+    return dictionary;
 }
 
 const StringTable& StringTable::Get() {

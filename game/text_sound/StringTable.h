@@ -3,7 +3,9 @@
 // changed afterwards. Every language holds the same keys.
 
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace stackora {
@@ -22,6 +24,10 @@ public:
     static const char* Code(Language language);
 
     const Dictionary& Of(Language language) const;
+
+    // The texts of one language's file: a JSON object of key to text. Entries whose value
+    // is not a text are left out; empty when the file is no such object.
+    static std::optional<Dictionary> ReadDictionary(std::string_view fileText);
 
 private:
     StringTable();

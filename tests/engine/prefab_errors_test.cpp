@@ -96,6 +96,26 @@ TEST_F(PrefabErrors, EachBadPartGivesOneLineAndTheRestIsBuilt) {
     EXPECT_NE(panel->GetComponent<TestMarker>(), nullptr);
 }
 
+TEST_F(PrefabErrors, NumbersNoFloatHoldsAreRefusedAndTheDefaultsStay) {
+    // 1e39 is past float's largest value, 1e308 far past: as floats they would be
+    // infinite, and an infinite position stops the physics engine.
+    LogCapture log;
+    auto description = Json::parse(R"({ "position": [0, 1e308], "rotation": -1e300, "scale": 1e39,
+        "components": [ { "type": "TestProbe", "speed": 1e39, "size": [1, 1e39], "tint": [1e39, 0, 0] } ] })");
+    SceneObject* object = resources.Instantiate(PrefabRef::Inline(description), holder);
+    ASSERT_NE(object, nullptr);
+    const char* expected[] = {"key \"position\": expected [x, y, z]", "key \"rotation\": the number is out of range",
+                              "key \"scale\": the number is out of range", "field \"speed\": the number is out of range",
+                              "field \"size\": expected [x, y]", "field \"tint\": expected \"#RRGGBB\""};
+    for (const char* line : expected) EXPECT_EQ(log.Count(line), 1) << line << "\nin:\n" << log.Joined();
+    EXPECT_EQ(log.Lines().size(), std::size(expected)) << log.Joined();
+    EXPECT_EQ(object->transform.GetLocalScale(), Vec3(1, 1, 1));
+    auto* probe = object->GetComponent<TestProbe>();
+    ASSERT_NE(probe, nullptr);
+    EXPECT_EQ(probe->speed, 0);
+    EXPECT_EQ(probe->size, Vec2());
+}
+
 TEST_F(PrefabErrors, NestedPrefabProblemsAreReportedOnce) {
     {
         LogCapture log;

@@ -154,6 +154,31 @@ TEST_F(GameDataTest, CoinsStopAtTheLargestBalance) {
     }
 }
 
+TEST_F(GameDataTest, CountsStopAtTheLargestValueAndNeverGoNegative) {
+    // A saved count may be anything from 0 to the largest int32: one more must not wrap.
+    constexpr int32_t MOST = std::numeric_limits<int32_t>::max();
+    GameInfo& d = Data().data;
+    d.gamesPlayed = d.challengesPlayed = d.visitDaysInARow = MOST;
+    d.boosterRainbow = d.boosterDrop = MOST;
+    d.boosterRotate = 0;
+    d.dailyRewards = MOST;
+    d.visitDates = {DotNetDateTime::Today() - std::chrono::hours(12)};  // yesterday: one more day in a row
+    Data().OnEndGame(5);
+    Data().OnPlayChallenge();
+    Data().OnVisitGame();
+    Data().AddBoosters(1, 1, 0);
+    Data().SpentRotateBooster();
+    EXPECT_EQ(d.gamesPlayed, MOST);
+    EXPECT_EQ(d.challengesPlayed, MOST);
+    EXPECT_EQ(d.visitDaysInARow, MOST);
+    EXPECT_EQ(d.boosterRainbow, MOST);
+    EXPECT_EQ(d.boosterDrop, MOST);
+    EXPECT_EQ(d.boosterRotate, 0);
+    EXPECT_FALSE(Data().IsDailyRewardDue());  // as many days as rewards already
+    d.dailyRewards = MOST - 1;
+    EXPECT_TRUE(Data().IsDailyRewardDue());
+}
+
 TEST_F(GameDataTest, ChallengesAreRecordedOnce) {
     int saves = SaveCount();
     EXPECT_FALSE(Data().CompleteChallenge(3, false, ChallengeType::normal));
