@@ -20,6 +20,10 @@ Renderer::Renderer(const EngineConfig& config, FontSystem& fonts, const AssetPat
     : fonts_(fonts), width_(std::max(1, config.width)), height_(std::max(1, config.height)), images_(paths) {
     if (config.video == VideoMode::Window) OpenWindow(config);
     else if (config.video == VideoMode::Offscreen) OpenOffscreen(width_, height_);
+    // The screen is 1000 units wide; a window never waits for a picture it can stand in for.
+    images_.SetBaseScale(static_cast<float>(width_) / 1000);
+    images_.SetScreenPixels(width_, height_);
+    images_.SetMode(window_ ? ImageCache::Mode::Budgeted : ImageCache::Mode::Immediate);
 }
 
 Renderer::~Renderer() {
@@ -82,12 +86,14 @@ bool Renderer::Resize(int width, int height) {
     height_ = height;
     SDL_SetWindowSize(window_, width_, height_);
     SDL_RenderSetLogicalSize(sdl_, width_, height_);
+    images_.SetBaseScale(static_cast<float>(width_) / 1000);
+    images_.SetScreenPixels(width_, height_);
     return true;
 }
 
 void Renderer::Render(Scene& scene) {
     ++frame_;
-    images_.BeginFrame(frame_);
+    images_.BeginFrame(sdl_, frame_);
     texts_.BeginFrame(frame_);
     drawList_.Reset();
     stats_ = {};
