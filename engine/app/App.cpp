@@ -233,6 +233,7 @@ void App::RecordTiming(int textsBefore) {
     frame.picturesMs = renderer.Images().ThisFrame().milliseconds;
     frame.texts = renderer.Texts().RenderCount() - textsBefore;
     timing_->Record(frame);
+    timing_->RecordMemory(engine_->GetTime().unscaledTime, renderer.Images().TextureBytes());
     lastFrameEnd_ = now;
 }
 

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/core/Log.h"
 
 namespace stackora {
@@ -17,6 +21,20 @@ void FrameTiming::Record(const Frame& frame) {
     char line[160];
     std::snprintf(line, sizeof line, "slow frame %lld: %.1f ms; rasterised %d pictures in %.1f ms, rendered %d texts",
                   frame.number, frame.intervalMs, frame.pictures, frame.picturesMs, frame.texts);
+    Log::Info(line);
+}
+
+void FrameTiming::RecordMemory(double seconds, size_t textureBytes) {
+    if (seconds < nextMemoryAt_) return;
+    nextMemoryAt_ = seconds + 60;
+    double heapMb = -1;
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || __GLIBC_MINOR__ >= 33)
+    struct mallinfo2 info = mallinfo2();
+    heapMb = static_cast<double>(info.uordblks + info.hblkhd) / (1 << 20);
+#endif
+    char line[128];
+    std::snprintf(line, sizeof line, "memory at %.0f s: heap %.1f MB, picture textures %.1f MB", seconds, heapMb,
+                  static_cast<double>(textureBytes) / (1 << 20));
     Log::Info(line);
 }
 

@@ -3,6 +3,7 @@
 // the one before is logged with what it spent making pictures and texts, so a hitch
 // can be traced to its cause; Report gives the counts at exit.
 
+#include <cstddef>
 #include <string>
 
 namespace stackora {
@@ -19,6 +20,9 @@ public:
         int texts = 0;          // runs of text rendered in this frame
     };
     void Record(const Frame& frame);
+    // Once a minute of frames: the heap in use (where the C library tells it) and the
+    // picture cache's textures, so a long session shows whether memory stays flat.
+    void RecordMemory(double seconds, size_t textureBytes);
     // "timing: N frames, M over 20 ms (K of them rasterising pictures)".
     std::string Summary() const;
 
@@ -27,6 +31,7 @@ private:
     long long slow_ = 0;
     long long slowWithPictures_ = 0;
     double longestMs_ = 0;
+    double nextMemoryAt_ = 0;
 };
 
 }  // namespace stackora
