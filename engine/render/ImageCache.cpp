@@ -181,8 +181,13 @@ ImageCache::Texture ImageCache::Get(SDL_Renderer* renderer, std::string_view nam
         larger->second.lastUsed = frame_;
         return larger->second.texture;
     }
-    // A scale that grows towards 1 (a shape's scale-in) is best served by the scale-1 step.
-    int wanted = motion == Motion::Moving ? std::max(step, std::min(0, StepOf(entry, baseScale_))) : step;
+    // A scale that grows (a shape's scale-in) is best served by a step well above this
+    // one, at least the scale-1 step, so the frames that follow find it larger.
+    int wanted = step;
+    if (motion == Motion::Moving) {
+        int ahead = std::max(step + SCALE_STEPS_PER_OCTAVE / 2, StepOf(entry, baseScale_));
+        wanted = std::min(ahead, StepOf(entry, baseScale_ * StepToScale(ahead)));
+    }
     if (!entry.textures.empty()) {
         Queue(entry, wanted);
         Scaled& smaller = entry.textures.rbegin()->second;

@@ -63,7 +63,7 @@ TEST_F(PictureBudgetTest, AZoomOutDrawsTheCachedPictureUntilItSettles) {
     EXPECT_FALSE(images.Busy());
 }
 
-TEST_F(PictureBudgetTest, AScaleInUsesTheScaleOnePictureAfterTheFirstFrame) {
+TEST_F(PictureBudgetTest, AScaleInDrawsALargerPictureAfterTheFirstFrame) {
     SpriteRenderer* badge = AddSprite(engine.GetScene(), "badge", "test/badge", {0, 0, 0});
     Transform& t = badge->GetTransform();
     // Growing from 0.7 to 1, twice, as each new shape does.
@@ -73,9 +73,10 @@ TEST_F(PictureBudgetTest, AScaleInUsesTheScaleOnePictureAfterTheFirstFrame) {
             t.SetLocalScale({s, s, 1});
             engine.RunFrame(FRAME);
         }
-    // The first frame's small picture, then the scale-1 one serves every size.
+    // The first frame's small picture, one ahead of the growth that serves every size
+    // after it, and the settled scale's own; the second spawn makes none.
     Settle();
-    EXPECT_EQ(images.RasterizeCount(), 2);
+    EXPECT_EQ(images.RasterizeCount(), 3);
 }
 
 TEST_F(PictureBudgetTest, AStretchedPictureIsMadeOnceForEveryWidth) {
