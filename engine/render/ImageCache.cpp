@@ -189,7 +189,8 @@ ImageCache::Texture ImageCache::Get(SDL_Renderer* renderer, std::string_view nam
         wanted = std::min(ahead, StepOf(entry, baseScale_ * StepToScale(ahead)));
     }
     if (!entry.textures.empty()) {
-        Queue(entry, wanted);
+        // One step on its way that will be larger is enough while the scale moves.
+        if (motion != Motion::Moving || !IsQueuedAtOrAbove(entry, step)) Queue(entry, wanted);
         Scaled& smaller = entry.textures.rbegin()->second;
         smaller.lastUsed = frame_;
         return smaller.texture;
@@ -210,6 +211,14 @@ bool ImageCache::IsQueued(const Entry& entry, int step) const {
         if (p.entry == &entry && p.step == step) return true;
     for (const auto& [id, p] : inFlight_)
         if (p.entry == &entry && p.step == step) return true;
+    return false;
+}
+
+bool ImageCache::IsQueuedAtOrAbove(const Entry& entry, int step) const {
+    for (const Pending& p : queue_)
+        if (p.entry == &entry && p.step >= step) return true;
+    for (const auto& [id, p] : inFlight_)
+        if (p.entry == &entry && p.step >= step) return true;
     return false;
 }
 

@@ -116,6 +116,7 @@ private:
     Scaled& Store(SDL_Renderer* renderer, Entry& entry, int step, SDL_Surface* surface, double rasterMs);
     void Queue(Entry& entry, int step);
     bool IsQueued(const Entry& entry, int step) const;
+    bool IsQueuedAtOrAbove(const Entry& entry, int step) const;
     void EvictAboveCap();
     void RunQueue(SDL_Renderer* renderer);
 

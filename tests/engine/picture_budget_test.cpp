@@ -66,17 +66,21 @@ TEST_F(PictureBudgetTest, AZoomOutDrawsTheCachedPictureUntilItSettles) {
 TEST_F(PictureBudgetTest, AScaleInDrawsALargerPictureAfterTheFirstFrame) {
     SpriteRenderer* badge = AddSprite(engine.GetScene(), "badge", "test/badge", {0, 0, 0});
     Transform& t = badge->GetTransform();
-    // Growing from 0.7 to 1, twice, as each new shape does.
-    for (int spawn = 0; spawn < 2; ++spawn)
+    // Growing from 0.7 to 1, as each new shape does.
+    auto scaleIn = [&] {
         for (int i = 0; i <= 18; ++i) {
             float s = 0.7f + 0.3f * i / 18;
             t.SetLocalScale({s, s, 1});
             engine.RunFrame(FRAME);
         }
-    // The first frame's small picture, one ahead of the growth that serves every size
-    // after it, and the settled scale's own; the second spawn makes none.
-    Settle();
-    EXPECT_EQ(images.RasterizeCount(), 3);
+        Settle();
+        return images.RasterizeCount();
+    };
+    // The first frame's small picture, then one ahead of the growth that serves the sizes
+    // after it (and, when that comes late, one more ahead): never one a step.
+    int first = scaleIn();
+    EXPECT_LE(first, 3);
+    EXPECT_EQ(scaleIn(), first) << "the next spawn finds its pictures made";
 }
 
 TEST_F(PictureBudgetTest, AStretchedPictureIsMadeOnceForEveryWidth) {
