@@ -1,7 +1,12 @@
 // The game played headless by the bot: how much faster than real time it runs, the
-// cost of a frame over a tall tower (200 landed shapes) against a short one (10), a
-// frame with all the scene upgrades against the bare scene, the landing sequence on a
-// tall tower, and a full save of the record to its SQLite file.
+// cost of a frame over a fixed tower of 10, 200 and 1000 landed shapes (the bot off),
+// a frame with all the scene upgrades against the bare scene, the landing sequence on a
+// tall tower, and a full save of the record to its SQLite file. Drawn with pixels (a
+// software renderer, pictures made as a window makes them): a frame over a tall tower,
+// the frames of the zoom-out after a lost run over it, and a shape's spawn and scale-in.
+//
+// Goals: the 1000-piece frame at most 1.3 times the 10-piece frame; a zoom-out frame at
+// most 1.5 times a drawn frame over the same tower.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +20,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/TweenManager.h"
 #include "game/frame/ScriptedPlay.h"
 #include "game/frame/States.h"
 #include "game/frame/WKStateManager.h"
@@ -28,9 +34,9 @@ namespace {
 
 constexpr float FRAME = 1.0f / 60;
 
-std::unique_ptr<Engine> StartAutoplay() {
+std::unique_ptr<Engine> StartAutoplay(EngineConfig config = {}) {
     GameData::ResetInstance();
-    auto engine = std::make_unique<Engine>(EngineConfig{});
+    auto engine = std::make_unique<Engine>(config);
     engine->GetScene().CreateObject("ScriptedPlay")->AddComponent<ScriptedPlay>()->autoplay = true;
     engine->GetResources().Instantiate("prefabs/startup");
     engine->RunFrame(FRAME);
@@ -53,7 +59,7 @@ void BuildLandedTower(PlayState& play, int pieces) {
         float h = controller->Picture()->GetBounds().Height();
         shape->transform.SetLocalPosition({static_cast<float>(i % 3 - 1) * 10, y + h / 2, -0.01f});
         shape->GetComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Static);
-        controller->convertedToStatic = true;
+        controller->MarkFrozen();
         play.allObjects.push_back(Ref<SceneObject>(shape));
         y += h;
     }
@@ -77,15 +83,106 @@ void BM_HeadlessPlay(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessPlay)->Unit(benchmark::kMicrosecond);
 
+// The bot stops, so the tower stays as built and the shape waits in the hand.
+void StopBot(Engine& engine) {
+    if (SceneObject* bot = engine.GetScene().Find("ScriptedPlay")) bot->SetActive(false);
+}
+
 void BM_GameFrame(benchmark::State& state) {
     auto engine = StartAutoplay();
+    StopBot(*engine);
     BuildLandedTower(*PlayState::GetInstance(), static_cast<int>(state.range(0)));
     for (int i = 0; i < 30; ++i) engine->RunFrame(FRAME);
     for (auto _ : state) engine->RunFrame(FRAME, true);  // drawn with the null backend
     engine.reset();
     GameData::ResetInstance();
 }
-BENCHMARK(BM_GameFrame)->Arg(10)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameFrame)->Arg(10)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// An engine that draws pixels, offscreen, making its pictures the way a window does.
+std::unique_ptr<Engine> StartDrawn() {
+    EngineConfig config;
+    config.video = VideoMode::Offscreen;
+    auto engine = StartAutoplay(config);
+    engine->GetRenderer().Images().SetMode(ImageCache::Mode::Budgeted);
+    StopBot(*engine);
+    return engine;
+}
+
+void ReportPictures(benchmark::State& state, Engine& engine, int before, double frames) {
+    state.counters["pictures_per_frame"] = (engine.GetRenderer().Images().RasterizeCount() - before) / frames;
+}
+
+void BM_DrawnFrame(benchmark::State& state) {
+    auto engine = StartDrawn();
+    BuildLandedTower(*PlayState::GetInstance(), static_cast<int>(state.range(0)));
+    for (int i = 0; i < 120; ++i) engine->RunFrame(FRAME);
+    int before = engine->GetRenderer().Images().RasterizeCount();
+    for (auto _ : state) engine->RunFrame(FRAME);
+    ReportPictures(state, *engine, before, static_cast<double>(state.iterations()));
+    engine.reset();
+    GameData::ResetInstance();
+}
+BENCHMARK(BM_DrawnFrame)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// Every frame of the camera's zoom-out after a lost run, over and over; its 0.6 s
+// start and the restarts are not timed.
+void BM_LoseZoomOut(benchmark::State& state) {
+    auto engine = StartDrawn();
+    PlayState& play = *PlayState::GetInstance();
+    BuildLandedTower(play, static_cast<int>(state.range(0)));
+    for (int i = 0; i < 120; ++i) engine->RunFrame(FRAME);
+    Camera& camera = *play.GetGameCamera();
+    Vec3 cameraAt = camera.GetTransform().GetLocalPosition();
+    float cameraSize = camera.GetOrthographicSize();
+    int left = 0, zooms = 0;
+    int before = engine->GetRenderer().Images().RasterizeCount();
+    for (auto _ : state) {
+        if (left == 0) {
+            state.PauseTiming();
+            engine->Tweens().Kill(camera.GetTransform());
+            engine->Tweens().Kill(camera);
+            camera.GetTransform().SetLocalPosition(cameraAt);
+            camera.SetOrthographicSize(cameraSize);
+            play.ShowLoseAnimation();
+            for (int i = 0; i < 36; ++i) engine->RunFrame(FRAME);
+            // Stops short of the end, where the lose screen would follow.
+            left = static_cast<int>(play.loseAnimationTime * 60) - 2;
+            ++zooms;
+            state.ResumeTiming();
+        }
+        engine->RunFrame(FRAME);
+        --left;
+    }
+    ReportPictures(state, *engine, before, static_cast<double>(state.iterations()));
+    state.counters["zooms"] = zooms;
+    engine.reset();
+    GameData::ResetInstance();
+}
+BENCHMARK(BM_LoseZoomOut)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// A new shape comes into the hand and scales in; 20 frames each, drawn.
+void BM_SpawnWithScaleIn(benchmark::State& state) {
+    auto engine = StartDrawn();
+    PlayState& play = *PlayState::GetInstance();
+    BuildLandedTower(play, 10);
+    for (int i = 0; i < 120; ++i) engine->RunFrame(FRAME);
+    int before = engine->GetRenderer().Images().RasterizeCount();
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (ShapeController* hand = play.spawnedShape.Get()) engine->GetScene().Destroy(&hand->Object());
+        play.spawnedShape = nullptr;
+        engine->GetScene().FlushDestroyed();
+        state.ResumeTiming();
+        play.MoveShapeFromNextToHand(true);
+        for (int i = 0; i < 20; ++i) engine->RunFrame(FRAME);
+    }
+    state.counters["pictures_per_spawn"] =
+        (engine->GetRenderer().Images().RasterizeCount() - before) / static_cast<double>(state.iterations());
+    engine.reset();
+    GameData::ResetInstance();
+}
+BENCHMARK(BM_SpawnWithScaleIn)->Unit(benchmark::kMillisecond);
 
 // A frame over a 10-piece tower in the bare scene (0) and with all 24 scene upgrades and
 // their actors (24). Goal: the scenery costs at most half a bare frame more. The bot is

@@ -100,6 +100,11 @@ App::App() {
                return true;
            },
            "none or fail");
+    cl.Add("timing", {}, "log every frame over 20 ms with what it spent rasterising, and the count at exit",
+           [this](auto&) {
+               timing_ = std::make_unique<FrameTiming>();
+               return true;
+           });
     cl.Add("verbose", {}, "log debug lines too", [](auto&) {
         Log::SetMinLevel(LogLevel::Debug);
         return true;
@@ -207,8 +212,10 @@ bool App::Step() {
     // Headless frames are drawn only when a picture of them is kept.
     bool draw = !headless_ || (screenshotEvery_ > 0 && frame_ % screenshotEvery_ == 0) ||
                 (lastFrame && !screenshotPath_.empty());
+    int textsBefore = timing_ ? engine_->GetRenderer().Texts().RenderCount() : 0;
     engine_->RunFrame(dt, draw);
     drewLastFrame_ = draw;
+    if (timing_) RecordTiming(textsBefore);
     if (engine_->GetInput().GetKeyDown(Key::F11)) engine_->GetRenderer().ToggleFullscreen();
     Capture(frame_);
     if (lastFrame || engine_->GetPlatform().QuitRequested()) return false;
@@ -217,6 +224,20 @@ bool App::Step() {
         return false;
     }
     return true;
+}
+
+void App::RecordTiming(int textsBefore) {
+    Renderer& renderer = engine_->GetRenderer();
+    Uint64 now = SDL_GetPerformanceCounter();
+    FrameTiming::Frame frame;
+    frame.number = frame_;
+    frame.intervalMs = lastFrameEnd_ ? 1000.0 * double(now - lastFrameEnd_) / double(SDL_GetPerformanceFrequency()) : 0;
+    frame.pictures = renderer.Images().ThisFrame().rasterized;
+    frame.picturesMs = renderer.Images().ThisFrame().milliseconds;
+    frame.texts = renderer.Texts().RenderCount() - textsBefore;
+    timing_->Record(frame);
+    timing_->RecordMemory(engine_->GetTime().unscaledTime, renderer.Images().TextureBytes());
+    lastFrameEnd_ = now;
 }
 
 bool App::SaveLastScreenshot() {
@@ -234,6 +255,7 @@ int App::Finish() {
         dataLock_.reset();
         return startStatus_;
     }
+    if (timing_) Log::Info(timing_->Summary());
     int status = SaveLastScreenshot() ? 0 : 1;
     if (status == 0) status = engine_->GetPlatform().ExitStatus();
     engine_->GetPlatform().NotifyQuit();

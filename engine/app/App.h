@@ -10,6 +10,7 @@
 
 #include "engine/app/CommandLine.h"
 #include "engine/app/EngineConfig.h"
+#include "engine/app/FrameTiming.h"
 
 namespace stackora {
 
@@ -63,6 +64,7 @@ public:
 private:
     void Capture(long long frame);
     bool SaveLastScreenshot();
+    void RecordTiming(int textsBefore);
 
     CommandLine commandLine_{"stackora"};
     std::function<int()> instead_;
@@ -83,6 +85,9 @@ private:
     int startStatus_ = 0;  // the exit status when Start found nothing to play or failed
     long long frame_ = 0;  // wide enough not to wrap at the last of --frames 2147483647
     uint64_t lastCounter_ = 0;
+    // --timing: slow frames and their causes are logged.
+    std::unique_ptr<FrameTiming> timing_;
+    uint64_t lastFrameEnd_ = 0;
     bool drewLastFrame_ = false;
 };
 

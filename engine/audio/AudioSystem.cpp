@@ -40,8 +40,13 @@ std::shared_ptr<const AudioClip> AudioSystem::LoadClip(std::string_view path) {
 }
 
 std::string AudioSystem::ClipFile(std::string_view path) const {
-    std::string ogg = paths_.Resolve(std::string(path) + ".ogg");
-    return ogg.empty() ? paths_.Resolve(std::string(path) + ".wav") : ogg;
+    std::string key(path);
+    auto known = clipFiles_.find(key);
+    if (known != clipFiles_.end()) return known->second;
+    std::string ogg = paths_.Resolve(key + ".ogg");
+    std::string file = ogg.empty() ? paths_.Resolve(key + ".wav") : ogg;
+    clipFiles_.emplace(std::move(key), file);
+    return file;
 }
 
 VoiceId AudioSystem::Play(const AudioClip& clip, float volume, bool loop) {

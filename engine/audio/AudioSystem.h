@@ -64,6 +64,9 @@ private:
     AudioMode mode_;
     std::unique_ptr<AudioBackend> backend_;
     std::unordered_map<std::string, std::shared_ptr<const AudioClip>> clips_;  // null: known missing
+    // ClipFile's answers: the asset folders do not change while the game runs, and a
+    // sound played on every landing should not cost two file-system lookups each time.
+    mutable std::unordered_map<std::string, std::string> clipFiles_;
     std::deque<AudioPlay> plays_;
     VoiceId nextVoice_ = 1;
 };

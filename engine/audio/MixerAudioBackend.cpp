@@ -29,7 +29,8 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
     }
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, BUFFER_FRAMES) != 0) {
         Log::Warning(std::string("can't open the audio device, sounds are silent: ") + Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // The subsystem stays up: taking it down waits for the driver's device-watching
+        // thread (a tenth of a second at start-up), and the process ends it anyway.
         return nullptr;
     }
     int frequency = 0, channels = 0;

@@ -21,9 +21,12 @@ public:
     // False in the null video mode: no textures exist, shapes are only counted.
     bool HasPixels() const { return sdl_ != nullptr; }
     FontSystem& Fonts() { return fonts_; }
-    ImageCache::Texture Picture(std::string_view name, float pixelsPerUnit) {
-        return images_.Get(sdl_, name, pixelsPerUnit);
+    ImageCache::Texture Picture(std::string_view name, float pixelsPerUnit,
+                                ImageCache::Motion motion = ImageCache::Motion::Settled) {
+        return images_.Get(sdl_, name, pixelsPerUnit, motion);
     }
+    // Pixels per unit of something drawn at scale 1 on this screen: scale steps count from it.
+    float BaseScale() const { return images_.BaseScale(); }
     TextTextureCache::Texture Text(TTF_Font* face, const std::string& utf8) { return texts_.Get(sdl_, face, utf8); }
 
     void BeginShape(SDL_Texture* texture, BlendMode blend) { list_.BeginShape(texture, blend); }

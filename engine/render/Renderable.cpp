@@ -7,7 +7,12 @@
 
 namespace stackora {
 
-Renderable::Renderable() { SetRole(static_cast<uint8_t>(RenderRole::Renderable)); }
+Renderable::Renderable() {
+    SetRole(static_cast<uint8_t>(RenderRole::Renderable));
+    // Told when the world placement moves, so the bounds of what stands still are
+    // never looked at again: a tall tower's hidden pieces cost the renderer nothing.
+    ListenToTransform();
+}
 
 void Renderable::SetFloat(std::string_view name, float value) {
     for (auto& [key, v] : floats_)
@@ -31,10 +36,10 @@ bool Renderable::HasFloat(std::string_view name) const {
 }
 
 const Rect& Renderable::GetBounds() const {
-    uint32_t version = Object().transform.WorldVersion();
-    if (!boundsValid_ || version != boundsVersion_) {
+    if (!boundsValid_) {
         bounds_ = ComputeBounds();
-        boundsVersion_ = version;
+        // Reading the placement is what lets the next move be heard.
+        Object().transform.LocalToWorld();
         boundsValid_ = true;
     }
     return bounds_;

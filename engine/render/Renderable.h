@@ -52,6 +52,7 @@ public:
 
 protected:
     virtual Rect ComputeBounds() const = 0;
+    void OnTransformChanged() override { boundsValid_ = false; }
     // Call when what the bounds depend on (other than the transform) changes.
     void InvalidateBounds() { boundsValid_ = false; }
     // The engine's renderer and fonts, when this scene runs inside an engine.
@@ -64,7 +65,6 @@ private:
     bool pointerTarget_ = true;
     std::vector<std::pair<std::string, float>> floats_;
     mutable Rect bounds_;
-    mutable uint32_t boundsVersion_ = 0;
     mutable bool boundsValid_ = false;
 };
 

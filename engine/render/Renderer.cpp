@@ -21,6 +21,10 @@ Renderer::Renderer(const EngineConfig& config, FontSystem& fonts, const AssetPat
     : fonts_(fonts), width_(std::max(1, config.width)), height_(std::max(1, config.height)), images_(paths) {
     if (config.video == VideoMode::Window) OpenWindow(config, paths);
     else if (config.video == VideoMode::Offscreen) OpenOffscreen(width_, height_);
+    // The screen is 1000 units wide; a window never waits for a picture it can stand in for.
+    images_.SetBaseScale(static_cast<float>(width_) / 1000);
+    images_.SetScreenPixels(width_, height_);
+    images_.SetMode(window_ ? ImageCache::Mode::Budgeted : ImageCache::Mode::Immediate);
 }
 
 Renderer::~Renderer() {
@@ -122,7 +126,7 @@ bool Renderer::Resize(int width, int height) {
 
 void Renderer::Render(Scene& scene) {
     ++frame_;
-    images_.BeginFrame(frame_);
+    images_.BeginFrame(sdl_, frame_);
     texts_.BeginFrame(frame_);
     drawList_.Reset();
     stats_ = {};
@@ -156,6 +160,13 @@ void Renderer::Render(Scene& scene) {
         SDL_RenderSetViewport(sdl_, nullptr);
         viewportW_ = box.outputW;
         viewportH_ = box.outputH;
+    }
+    // A resized, full-screen or high-density window has more pixels per unit: pictures are
+    // made for those, so they stay sharp and scale 1 still lands 1:1 on the output.
+    float baseScale = static_cast<float>(width_) / 1000 * box.scale;
+    if (baseScale != images_.BaseScale()) {
+        images_.SetBaseScale(baseScale);
+        images_.SetScreenPixels(box.outputW, box.outputH);
     }
     Affine2D toOutput{box.scale, 0, 0, box.scale, box.x, box.y};
     for (const CameraItem& cameraItem : cameras_) {

@@ -83,6 +83,7 @@ public:
     const DrawList& LastDrawList() const { return drawList_; }
 
     ImageCache& Images() { return images_; }
+    const TextTextureCache& Texts() const { return texts_; }
     FontSystem& Fonts() { return fonts_; }
 
 private:

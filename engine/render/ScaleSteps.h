@@ -9,10 +9,16 @@ namespace stackora {
 
 constexpr int SCALE_STEPS_PER_OCTAVE = 8;
 
+// The step at or just above `scale` (> 0), counted from scale 1 (step 0).
+inline int StepIndex(float scale) {
+    return static_cast<int>(std::ceil(std::log2(scale) * SCALE_STEPS_PER_OCTAVE - 1e-3f));
+}
+
+inline float StepToScale(int step) { return std::exp2(static_cast<float>(step) / SCALE_STEPS_PER_OCTAVE); }
+
 inline float StepScale(float scale) {
     if (!(scale > 0)) return 0;
-    float steps = std::ceil(std::log2(scale) * SCALE_STEPS_PER_OCTAVE - 1e-3f);
-    return std::exp2(steps / SCALE_STEPS_PER_OCTAVE);
+    return StepToScale(StepIndex(scale));
 }
 
 }  // namespace stackora

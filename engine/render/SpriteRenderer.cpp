@@ -5,7 +5,6 @@
 #include "engine/core/Polygon.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/ScaleSteps.h"
 #include "engine/scene/SceneObject.h"
 
 namespace stackora {
@@ -75,9 +74,18 @@ void SpriteRenderer::DrawMesh(DrawContext& context) {
 void SpriteRenderer::DrawPicture(DrawContext& context, bool ring) {
     const Affine2D& m = GetTransform().LocalToWorld();
     Vec2 scale = m.LossyScale();
-    float drawScale = std::max(std::fabs(scale.x), std::fabs(scale.y));
+    float sx = std::fabs(scale.x), sy = std::fabs(scale.y);
+    // A stretched picture (the aim band, as wide as the shape) is rasterised at its
+    // smaller scale and stretched, so a new width costs no new picture.
+    bool stretched = std::fabs(sx - sy) > 0.01f * std::max(sx, sy);
+    float drawScale = stretched ? std::min(sx, sy) : std::max(sx, sy);
     if (!(drawScale > 0)) return;
-    ImageCache::Texture texture = context.Picture(picture_, context.View().pixelsPerUnit * StepScale(drawScale));
+    float pixelScale = context.View().pixelsPerUnit * drawScale;
+    ImageCache::Motion motion = lastPixelScale_ == 0           ? ImageCache::Motion::New
+                                : lastPixelScale_ == pixelScale ? ImageCache::Motion::Settled
+                                                                : ImageCache::Motion::Moving;
+    lastPixelScale_ = pixelScale;
+    ImageCache::Texture texture = context.Picture(picture_, pixelScale, motion);
     if (context.HasPixels() && !texture.texture) return;  // missing: logged by the cache, nothing drawn
 
     Color color = Multiply(color_, GetMaterialColor());

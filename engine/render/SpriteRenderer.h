@@ -55,6 +55,9 @@ private:
     std::vector<Vec2> mesh_;
     std::vector<int> meshTriangles_;
     Rect meshRect_;
+    // The pixel scale of the last draw (0 before the first): tells the picture cache
+    // whether a scale or zoom is moving.
+    float lastPixelScale_ = 0;
     Color color_ = Color::White();
     SpriteDrawMode drawMode_ = SpriteDrawMode::Simple;
 };

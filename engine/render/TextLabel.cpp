@@ -87,7 +87,10 @@ void TextLabel::Draw(DrawContext& context) {
     const Affine2D& m = GetTransform().LocalToWorld();
     Vec2 scale = m.LossyScale();
     float drawScale = std::max(std::fabs(scale.x), std::fabs(scale.y));
-    int pixelSize = static_cast<int>(std::lround(size_ * context.View().pixelsPerUnit * StepScale(drawScale)));
+    // Stepped as a whole, camera zoom included, so a zoom does not render every frame anew.
+    float base = context.BaseScale();
+    float total = context.View().pixelsPerUnit * drawScale;
+    int pixelSize = static_cast<int>(std::lround(size_ * base * StepScale(total / base)));
     if (pixelSize < 2) return;  // too small to read
     float pixelsPerLocalUnit = static_cast<float>(pixelSize) / size_;
 

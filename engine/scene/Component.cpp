@@ -8,6 +8,10 @@ namespace stackora {
 Transform& Component::GetTransform() const { return owner_->transform; }
 Scene& Component::GetScene() const { return owner_->GetScene(); }
 
+void Component::StopFixedUpdates() {
+    if (owner_) owner_->GetScene().StopFixedUpdates(*this);
+}
+
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;

@@ -67,6 +67,9 @@ protected:
           role_(other.role_) {}
 
     void ListenToTransform() { listensToTransform_ = true; }
+    // For a component whose per-step work is over for good (a shape frozen into the
+    // tower): its FixedUpdate is never called again, so a tall tower costs no steps.
+    void StopFixedUpdates();
     void SetRole(uint8_t role) { role_ = role; }
 
 private:

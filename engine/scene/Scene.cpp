@@ -13,7 +13,10 @@ uint64_t g_structureStamp = 0;
 
 Scene::Scene() { StructureChanged(); }
 
-void Scene::StructureChanged() { structureVersion_ = ++g_structureStamp; }
+void Scene::StructureChanged() {
+    structureVersion_ = ++g_structureStamp;
+    startsToCheck_ = true;
+}
 
 Scene::~Scene() {
     tearingDown_ = true;
@@ -102,6 +105,7 @@ void Scene::OnComponentAttached(Component& component, bool awakeNow) {
 }
 
 void Scene::AwakeComponents(SceneObject& root) {
+    startsToCheck_ = true;
     for (size_t i = 0; i < root.components_.size(); ++i) {
         Component& c = *root.components_[i];
         if (c.awoken_ || c.beingDestroyed_) continue;
@@ -134,6 +138,10 @@ void Scene::RegisterHooks(Component& component) {
 }
 
 void Scene::RunPendingStarts() {
+    // A waiting component can only become ready through a change of the structure (an
+    // activation, an enabling, a new component) or its Awake; without one the pass is skipped.
+    if (!startsToCheck_) return;
+    startsToCheck_ = false;
     // Start may create objects whose components join this list; they start in this pass too.
     size_t kept = 0;
     for (size_t i = 0; i < pendingStarts_.size(); ++i) {
@@ -158,12 +166,26 @@ void Scene::RunHookList(int list, Fn&& call) {
     auto& hooks = hookLists_[list];
     for (size_t i = 0; i < hooks.size(); ++i) {
         Component* c = hooks[i];
-        if (c && c->IsActiveAndEnabled()) call(*c);
+        if (c && (c->hooks_ & LIST_HOOK[list]) && c->IsActiveAndEnabled()) call(*c);
     }
+}
+
+void Scene::StopFixedUpdates(Component& component) {
+    if (!(component.hooks_ & HOOK_FIXED_UPDATE)) return;
+    component.hooks_ &= static_cast<uint8_t>(~HOOK_FIXED_UPDATE);
+    fixedHooksDropped_ = true;
 }
 
 void Scene::RunFixedUpdate(float step) {
     RunPendingStarts();
+    // Not while the list is walked: dropped hooks leave it between steps.
+    if (fixedHooksDropped_) {
+        fixedHooksDropped_ = false;
+        auto& hooks = hookLists_[FIXED_LIST];
+        hooks.erase(std::remove_if(hooks.begin(), hooks.end(),
+                                   [](Component* c) { return !(c->hooks_ & HOOK_FIXED_UPDATE); }),
+                    hooks.end());
+    }
     RunHookList(FIXED_LIST, [step](Component& c) { c.FixedUpdate(step); });
 }
 

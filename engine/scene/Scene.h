@@ -46,6 +46,8 @@ public:
     void RunFixedUpdate(float step);
     void RunUpdate(float dt);
     void RunLateUpdate(float dt);
+    // The component's FixedUpdate is not called again (see Component::StopFixedUpdates).
+    void StopFixedUpdates(Component& component);
 
     Engine* GetEngine() const { return engine_; }
     void SetEngine(Engine* engine) { engine_ = engine; }
@@ -89,6 +91,8 @@ private:
     std::vector<Ref<SceneObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
     bool hooksNeedCleanup_ = false;
+    bool fixedHooksDropped_ = false;
+    bool startsToCheck_ = true;  // something may have made a waiting Start ready
     int objectCount_ = 0;
     uint64_t structureVersion_ = 0;
     bool tearingDown_ = false;

@@ -12,6 +12,7 @@
 #include "engine/services/Services.h"
 #include "game/frame/Pool.h"
 #include "game/frame/SceneWalk.h"
+#include "game/frame/ScreenPictures.h"
 #include "game/frame/ScreenInspection.h"
 #include "game/frame/States.h"
 #include "game/frame/WKConstants.h"
@@ -82,6 +83,7 @@ void WKStateManager::InitAPIs() {
 void WKStateManager::StartGame() {
     PushState(States::PLAY_STATE);
     PushState(States::MAIN_MENU_STATE);
+    PrepareScreenPictures();
 }
 
 Vec2 WKStateManager::ToVirtualScreen(Vec2 pixels, int pixelWidth, int pixelHeight) {

@@ -150,9 +150,14 @@ void ShapeController::CheckSleep(float step) {
 
 void ShapeController::ConvertToStatic() {
     if (Rigidbody2D* b = body.Get()) b->SetBodyType(RigidbodyType2D::Static);
-    convertedToStatic = true;
+    MarkFrozen();
     // The step that converts sees the collision time of the steps before it.
     if (PlayState* play = PlayState::GetInstance()) play->OnShapeSleep(*this, collisionTime < 0.25f);
+}
+
+void ShapeController::MarkFrozen() {
+    convertedToStatic = true;
+    StopFixedUpdates();  // a frozen shape has nothing left to do per step
 }
 
 void ShapeController::CheckLose() {

@@ -34,6 +34,9 @@ public:
     void NoTimeToAimBlinking() { noTimeToAimBlinking = true; }
     Color GetAimColor() const { return special ? specialColor : colorScheme; }
     bool IsConvertedToStatic() const { return convertedToStatic; }
+    // Marks the shape frozen into the tower: no more per-step work (ConvertToStatic
+    // does this; a tower built by hand, as benchmarks do, calls it directly).
+    void MarkFrozen();
 
     void GoFromNextToHand();
     void Fall();

@@ -78,6 +78,26 @@ TEST(SceneHooks, InactiveObjectStartsWhenFirstActivated) {
     EXPECT_EQ(journal, (std::vector<std::string>{"c:awake", "c:enable", "c:start", "c:update"}));
 }
 
+TEST(SceneHooks, AComponentThatStopsItsStepsIsNotCalledAgainAndTheOthersGoOn) {
+    // Stops itself after `last` steps, from inside its own FixedUpdate.
+    struct Stepper : Component {
+        std::vector<std::string>* journal;
+        std::string tag;
+        int last;
+        Stepper(std::vector<std::string>* j, std::string t, int l) : journal(j), tag(std::move(t)), last(l) {}
+        void FixedUpdate(float) override {
+            journal->push_back(tag);
+            if (--last == 0) StopFixedUpdates();
+        }
+    };
+    std::vector<std::string> journal;
+    Scene scene;
+    for (auto [tag, steps] : {std::pair{"a", 3}, {"b", 1}, {"c", 2}})
+        scene.CreateObject(tag)->AddComponent<Stepper>(&journal, tag, steps);
+    for (int i = 0; i < 4; ++i) scene.RunFixedUpdate(0.02f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a", "b", "c", "a", "c", "a"}));
+}
+
 TEST(SceneRef, ReadsNullOnlyAfterTheEndOfThePhase) {
     Scene scene;
     SceneObject* o = scene.CreateObject("o");
