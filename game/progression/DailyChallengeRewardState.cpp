@@ -63,7 +63,7 @@ void DailyChallengeRewardState::Init() {
 
     for (const auto& [note, at] : FANFARE) {
         AddUpdatable(std::make_shared<WKTimer>(
-            [note] {
+            [note = note] {  // a copy: older compilers capture no structured binding
                 if (WKSoundManager* sound = WKSoundManager::GetInstance())
                     sound->PlaySound(Sounds::HIGHLIGHT_BASE + std::to_string(note), 1);
             },

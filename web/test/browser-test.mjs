@@ -9,7 +9,8 @@
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync, existsSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync, existsSync } from 'node:fs';
+import { brotliCompressSync, gzipSync } from 'node:zlib';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -143,8 +144,24 @@ before(async () => {
   base = `http://127.0.0.1:${server.address().port}/`;
 });
 
+// Each file of the page as it lies in the build and compressed as a host sends it.
+function fileSizes() {
+  const sizes = {};
+  for (const name of readdirSync(webDir).sort()) {
+    const path = join(webDir, name);
+    if (!statSync(path).isFile() || /\.(br|gz)$/.test(name)) continue;
+    const body = readFileSync(path);
+    sizes[name] = {
+      raw: body.length, gzip: gzipSync(body, { level: 9 }).length,
+      brotli: existsSync(`${path}.br`) ? statSync(`${path}.br`).size : brotliCompressSync(body).length,
+    };
+  }
+  return sizes;
+}
+
 after(() => {
   server?.close();
+  figures.files = fileSizes();
   console.log(`web figures: ${JSON.stringify(figures, null, 2)}`);
   writeFileSync(join(outDir, 'figures.json'), `${JSON.stringify(figures, null, 2)}\n`);
 });
@@ -152,26 +169,23 @@ after(() => {
 visitor('a new visitor', (visit) => {
   it('plays the seeded script by night as the native program does, with the fetch sizes and timings', async () => {
     const page = await openPage(visit.browser);
-    const client = await page.createCDPSession();
-    await client.send('Network.enable');
-    const fetched = {};
-    client.on('Network.loadingFinished', (e) => { fetched[e.requestId] = e.encodedDataLength; });
-    const urls = {};
-    client.on('Network.responseReceived', (e) => {
-      if (e.response.url.startsWith('http')) urls[e.requestId] = new URL(e.response.url).pathname;
-    });
-
+    server.bytesSent.clear();
     await playTwoDrops(page, 'night');
+    // Once the service worker has kept the page's files (it asks for them too).
+    await page.evaluate(() => navigator.serviceWorker.ready);
 
-    // What the first visit fetched (compressed, as sent), the time to the first frame, frames per second.
-    const sizes = {};
-    for (const [id, bytes] of Object.entries(fetched)) if (urls[id]) sizes[urls[id]] = (sizes[urls[id]] || 0) + bytes;
+    // What the first visit fetched (compressed, as the server sent it: the browser's own
+    // count leaves out a program compiled while it streams in), the time to the first
+    // frame, frames per second.
+    const sizes = Object.fromEntries(server.bytesSent);
     figures.firstVisitBytes = sizes;
     figures.firstVisitTotal = Object.values(sizes).reduce((a, b) => a + b, 0);
     const timing = await page.evaluate(() => ({
       startOffered: Module.startOffered, tappedAt: Module.startedAt, firstFrame: Module.firstFrameAt }));
     figures.navigationToStartOfferMs = Math.round(timing.startOffered);
     figures.tapToFirstFrameMs = Math.round(timing.firstFrame - timing.tappedAt);
+    // The page's clock counts from the navigation: this includes the test's tap.
+    figures.navigationToFirstFrameMs = Math.round(timing.firstFrame);
     const [f0, t0] = [await framesRun(page), Date.now()];
     await new Promise((r) => setTimeout(r, 3000));
     figures.framesPerSecond = Math.round(((await framesRun(page)) - f0) / ((Date.now() - t0) / 1000));
