@@ -1,10 +1,11 @@
 // The web build played in headless Chromium, in real time: a seeded scripted run by
 // night and by day beside the native program's, a drag with a finger, saves kept
 // across reloads (in IndexedDB), an offline second visit, a second chance's video on
-// the overlay with the leaderboard and analytics files kept, a phone's window and a
-// resize, a Japanese visitor's fonts, a fresh profile's new player, a browser that
-// refuses storage, and the figures (sizes fetched, time to the first frame, frames per
-// second, in figures.json beside the pictures). Any page exception fails it.
+// the overlay with the leaderboard and analytics files kept, a purchase on the store's
+// sheet, a phone's window and a resize, a Japanese visitor's fonts, a fresh profile's
+// new player, a browser that refuses storage, and the figures (sizes fetched, time to
+// the first frame, frames per second, in figures.json beside the pictures). Any page
+// exception fails it.
 //   node --test web/test/browser-test.mjs       (STACKORA_WEB_DIR: the page's folder)
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
@@ -302,6 +303,36 @@ visitor('a player who takes a second chance', (visit) => {
       .trim().split('\n').map((line) => JSON.parse(line).name);
     assert.ok(events.includes('Resurrect touch') && events.includes('end game'), `analytics: ${events}`);
     await tapToStart(page);
+    await page.close();
+  });
+});
+
+visitor('a player who buys in the shops', (visit) => {
+  it('buys a coin pack on the desktop store\'s sheet and a booster with its coins, and keeps them', async () => {
+    // A player short of coins for every booster, as the native shops script expects.
+    const work = mkdtempSync(join(tmpdir(), 'stackora-shops-'));
+    let preferences;
+    try {
+      execFileSync('python3', [join(source, 'tests/scripts/saved_data.py'), work, '--played', '--upgrades', '3', '--coins', '29']);
+      preferences = readFileSync(join(work, 'preferences.sqlite'));
+    } finally {
+      rmSync(work, { recursive: true, force: true });
+    }
+    const page = await openPage(visit.browser);
+    await loadGame(page, base, `${fixed}&seed=7&script=scripts/shops.txt`,
+      { beforeStart: (p) => writeProgramFile(p, `${SAVE_FOLDER}/preferences.sqlite`, preferences) });
+    await tapToStart(page);
+    const bought = JSON.parse(await readProgramFile(page, '/coins_shop_bought.json', { text: true, timeout: 90000 }));
+    const booster = JSON.parse(await readProgramFile(page, '/boosters_shop_bought.json', { text: true, timeout: 60000 }));
+    writeFileSync(join(outDir, 'purchase-sheet.png'), await readProgramFile(page, '/purchase_sheet.png'));
+    assert.equal(bought.coins, 29 + 300, 'the pack\'s coins at once');
+    assert.equal(booster.coins, 329 - 30, 'the drop booster paid with them');
+    assert.deepEqual(booster.states, ['BoostersShopState']);
+    await page.waitForFunction(() => Module.programEnded === 0, { timeout: 30000 });
+    await savedDataWritten(page);
+
+    await loadGame(page, base, `${fixed}&frames=3`);
+    assert.equal(savedInts(await readProgramFile(page, `${SAVE_FOLDER}/preferences.sqlite`)).COINS, 299, 'coins kept');
     await page.close();
   });
 });
