@@ -111,7 +111,9 @@ async function compareWithNative(page, name, picture, daySave) {
 // program's. Returns the run's state at the script's end.
 async function playTwoDrops(page, name, { daySave = false } = {}) {
   const beforeStart = daySave ? (p) => writeProgramFile(p, `${SAVE_FOLDER}/stackora21.secret`, DAY_SAVE) : undefined;
-  await loadGame(page, base, `${fixed}&seed=7&script=scripts/${twoDropsScript(daySave)}`, { beforeStart });
+  // Frames of 1/60 s, as the native headless run's: the scenery moves and the shapes
+  // come as there, however fast the page draws.
+  await loadGame(page, base, `${fixed}&seed=7&fixed-frames&script=scripts/${twoDropsScript(daySave)}`, { beforeStart });
   await tapToStart(page);
   const picture = await readProgramFile(page, '/two_drops.png', { timeout: 90000 });
   const state = JSON.parse(await readProgramFile(page, '/two_drops.json', { text: true }));
