@@ -203,6 +203,8 @@ visitor('a new visitor', (visit) => {
     const page = await openPage(visit.browser);
     await loadGame(page, base, `${fixed}&seed=3&script=scripts/web_touch_wait.txt`);
     await tapToStart(page);
+    // The tap that started the game let it play sound.
+    assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), 'running');
     await waitForFrame(page, 260);  // the script's tap, and the tutorial's 3 s
     const box = await (await page.$('#canvas')).boundingBox();
     // Below the middle, where a touch ends the tutorial and picks up the shape.
