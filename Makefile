@@ -59,7 +59,7 @@ serve-web: web
 	@node web/serve.mjs $(WEB_BUILD_DIR)/web --port $(WEB_PORT)
 
 test-web:
-	@bash scripts/build-web $(WEB_BUILD_DIR) engine_tests
+	@bash scripts/build-web $(WEB_BUILD_DIR) engine_tests date_tests
 	@cd $(WEB_BUILD_DIR) && ctest --output-on-failure
 	@STACKORA_WEB_DIR=$(WEB_BUILD_DIR)/web node --test --test-reporter=spec web/test/browser-test.mjs
 

@@ -65,6 +65,7 @@ export function serve(folder, port = 0) {
         headers.Vary = 'Accept-Encoding';
       }
       headers['Content-Length'] = body.length;
+      server.bytesSent.set(url.pathname, (server.bytesSent.get(url.pathname) || 0) + body.length);
       response.writeHead(200, headers);
       response.end(request.method === 'HEAD' ? undefined : body);
     } catch (error) {
@@ -72,6 +73,8 @@ export function serve(folder, port = 0) {
       response.end(error.code === 'ENOENT' ? 'not found' : String(error));
     }
   });
+  // The bodies sent, by path, as they went over the wire (compressed): what visits fetched.
+  server.bytesSent = new Map();
   return new Promise((ready) => server.listen(port, '127.0.0.1', () => ready(server)));
 }
 

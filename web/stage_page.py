@@ -50,6 +50,7 @@ def main():
                 subprocess.run(command + [str(packed), str(file)], check=True)
             else:
                 packed.write_bytes(subprocess.run(command + [str(file)], check=True, capture_output=True).stdout)
+            packed.chmod(0o644)  # brotli writes its file for its owner alone; a web host reads it as another user
 
     worker = (page / "sw.js").read_text()
     worker = worker.replace("'__VERSION__'", json.dumps(digest.hexdigest()[:16]))

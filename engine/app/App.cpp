@@ -62,6 +62,11 @@ App::App() {
         headless_ = true;
         return true;
     });
+    cl.Add("fixed-frames", {}, "count every frame as 1/60 s, as headless runs do (a seeded script then repeats exactly)",
+           [this](auto&) {
+               fixedFrames_ = true;
+               return true;
+           });
     cl.Add("frames", {"N"}, "stop after N frames (headless default 600, or the end of a --script)",
            [this](auto& v) {
                auto n = CommandLine::ParseInteger(v[0], 1, std::numeric_limits<int>::max());
@@ -204,7 +209,7 @@ bool App::Step() {
     ++frame_;
     bool lastFrame = frame_ == frames_;
     float dt = Time::HEADLESS_FRAME;
-    if (!headless_) {
+    if (!headless_ && !fixedFrames_) {
         Uint64 now = SDL_GetPerformanceCounter();
         dt = std::min(MAX_FRAME_TIME, float(double(now - lastCounter_) / double(SDL_GetPerformanceFrequency())));
         lastCounter_ = now;

@@ -70,6 +70,8 @@ private:
     std::function<int()> instead_;
     EngineConfig config_;
     bool headless_ = false;
+    // Frames of 1/60 s in a window or page too, not the time that really passed.
+    bool fixedFrames_ = false;
     int frames_ = -1;
     std::string screenshotPath_;
     int screenshotEvery_ = 0;

@@ -247,4 +247,9 @@ TEST(DotNetDateTime, ClockConversionsHoldForMicrosecondAndNanosecondClocks) {
     EXPECT_EQ(DotNetDateTime::ClockSinceEpoch<nanoseconds>(firstTickSinceEpoch), ceil<DotNetDateTime::Duration>(nanoseconds::min()));
     EXPECT_EQ(DotNetDateTime::TicksSinceEpoch(nanoseconds(150)), 1);
     EXPECT_EQ(DotNetDateTime::TicksSinceEpoch(nanoseconds(-150)), -2);
+
+    // And the platform's own clock, whichever of the two it is.
+    const auto instant = system_clock::time_point(Utc(2023, 7, 15, 12, 30)) + microseconds(123457);
+    EXPECT_EQ(DotNetDateTime::FromUtc(instant).Ticks(), JULY_15_2023_1230 + 1'234'570);
+    EXPECT_EQ(DotNetDateTime::FromUtc(instant).ToSystemClock(), instant);
 }

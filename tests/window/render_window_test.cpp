@@ -3,6 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/app/App.h"
+#include "engine/app/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/ImageCache.h"
 #include "../engine/render_support.h"
@@ -119,4 +125,32 @@ TEST(WindowTest, AScreenshotOfThisFrameShowsThisFrame) {
     ASSERT_TRUE(shot.Loaded());
     Color centre = shot.At(SCREEN_W / 2, SCREEN_H / 2);
     EXPECT_TRUE(Near(centre, {0, 0, 1})) << Describe(centre);
+}
+
+// A window's frames count the time that really passed; --fixed-frames makes each one
+// 1/60 s, as headless frames are, so a seeded script in a window (or a page) plays as
+// the headless run does, however slowly the frames come.
+TEST(WindowTest, FixedFramesCountASixtiethOfASecondEachInAWindow) {
+    struct DeltaRecorder : Component {
+        std::vector<float>* seen = nullptr;  // owned by the test, which outlives the run
+        void Update(float dt) override {
+            seen->push_back(dt);
+            SDL_Delay(30);  // a slow frame
+        }
+    };
+    const std::string dataDir = std::string(STACKORA_BUILD_DIR) + "/window_fixed_frames";
+    std::vector<std::string> args{"stackora", "--fixed-frames", "--frames", "4", "--data-dir", dataDir};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<float> seen;
+    App app;
+    const int status = app.Run(static_cast<int>(args.size()), argv.data(), [&](Engine& engine) {
+        ASSERT_TRUE(engine.GetRenderer().HasWindow());
+        engine.GetScene().CreateObject("recorder")->AddComponent<DeltaRecorder>()->seen = &seen;
+    });
+    EXPECT_EQ(status, 0);
+    ASSERT_EQ(seen.size(), 4u);
+    for (float dt : seen) EXPECT_EQ(dt, Time::HEADLESS_FRAME);
+    std::filesystem::remove_all(dataDir);
 }

@@ -1,15 +1,17 @@
 // The web build played in headless Chromium, in real time: a seeded scripted run by
 // night and by day beside the native program's, a drag with a finger, saves kept
 // across reloads (in IndexedDB), an offline second visit, a second chance's video on
-// the overlay with the leaderboard and analytics files kept, a phone's window and a
-// resize, a Japanese visitor's fonts, a fresh profile's new player, a browser that
-// refuses storage, and the figures (sizes fetched, time to the first frame, frames per
-// second, in figures.json beside the pictures). Any page exception fails it.
+// the overlay with the leaderboard and analytics files kept, a purchase on the store's
+// sheet, a phone's window and a resize, a Japanese visitor's fonts, a fresh profile's
+// new player, a browser that refuses storage, and the figures (sizes fetched, time to
+// the first frame, frames per second, in figures.json beside the pictures). Any page
+// exception fails it.
 //   node --test web/test/browser-test.mjs       (STACKORA_WEB_DIR: the page's folder)
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync, existsSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync, existsSync } from 'node:fs';
+import { brotliCompressSync, gzipSync } from 'node:zlib';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -109,7 +111,9 @@ async function compareWithNative(page, name, picture, daySave) {
 // program's. Returns the run's state at the script's end.
 async function playTwoDrops(page, name, { daySave = false } = {}) {
   const beforeStart = daySave ? (p) => writeProgramFile(p, `${SAVE_FOLDER}/stackora21.secret`, DAY_SAVE) : undefined;
-  await loadGame(page, base, `${fixed}&seed=7&script=scripts/${twoDropsScript(daySave)}`, { beforeStart });
+  // Frames of 1/60 s, as the native headless run's: the scenery moves and the shapes
+  // come as there, however fast the page draws.
+  await loadGame(page, base, `${fixed}&seed=7&fixed-frames&script=scripts/${twoDropsScript(daySave)}`, { beforeStart });
   await tapToStart(page);
   const picture = await readProgramFile(page, '/two_drops.png', { timeout: 90000 });
   const state = JSON.parse(await readProgramFile(page, '/two_drops.json', { text: true }));
@@ -143,8 +147,24 @@ before(async () => {
   base = `http://127.0.0.1:${server.address().port}/`;
 });
 
+// Each file of the page as it lies in the build and compressed as a host sends it.
+function fileSizes() {
+  const sizes = {};
+  for (const name of readdirSync(webDir).sort()) {
+    const path = join(webDir, name);
+    if (!statSync(path).isFile() || /\.(br|gz)$/.test(name)) continue;
+    const body = readFileSync(path);
+    sizes[name] = {
+      raw: body.length, gzip: gzipSync(body, { level: 9 }).length,
+      brotli: existsSync(`${path}.br`) ? statSync(`${path}.br`).size : brotliCompressSync(body).length,
+    };
+  }
+  return sizes;
+}
+
 after(() => {
   server?.close();
+  figures.files = fileSizes();
   console.log(`web figures: ${JSON.stringify(figures, null, 2)}`);
   writeFileSync(join(outDir, 'figures.json'), `${JSON.stringify(figures, null, 2)}\n`);
 });
@@ -152,26 +172,23 @@ after(() => {
 visitor('a new visitor', (visit) => {
   it('plays the seeded script by night as the native program does, with the fetch sizes and timings', async () => {
     const page = await openPage(visit.browser);
-    const client = await page.createCDPSession();
-    await client.send('Network.enable');
-    const fetched = {};
-    client.on('Network.loadingFinished', (e) => { fetched[e.requestId] = e.encodedDataLength; });
-    const urls = {};
-    client.on('Network.responseReceived', (e) => {
-      if (e.response.url.startsWith('http')) urls[e.requestId] = new URL(e.response.url).pathname;
-    });
-
+    server.bytesSent.clear();
     await playTwoDrops(page, 'night');
+    // Once the service worker has kept the page's files (it asks for them too).
+    await page.evaluate(() => navigator.serviceWorker.ready);
 
-    // What the first visit fetched (compressed, as sent), the time to the first frame, frames per second.
-    const sizes = {};
-    for (const [id, bytes] of Object.entries(fetched)) if (urls[id]) sizes[urls[id]] = (sizes[urls[id]] || 0) + bytes;
+    // What the first visit fetched (compressed, as the server sent it: the browser's own
+    // count leaves out a program compiled while it streams in), the time to the first
+    // frame, frames per second.
+    const sizes = Object.fromEntries(server.bytesSent);
     figures.firstVisitBytes = sizes;
     figures.firstVisitTotal = Object.values(sizes).reduce((a, b) => a + b, 0);
     const timing = await page.evaluate(() => ({
       startOffered: Module.startOffered, tappedAt: Module.startedAt, firstFrame: Module.firstFrameAt }));
     figures.navigationToStartOfferMs = Math.round(timing.startOffered);
     figures.tapToFirstFrameMs = Math.round(timing.firstFrame - timing.tappedAt);
+    // The page's clock counts from the navigation: this includes the test's tap.
+    figures.navigationToFirstFrameMs = Math.round(timing.firstFrame);
     const [f0, t0] = [await framesRun(page), Date.now()];
     await new Promise((r) => setTimeout(r, 3000));
     figures.framesPerSecond = Math.round(((await framesRun(page)) - f0) / ((Date.now() - t0) / 1000));
@@ -186,6 +203,8 @@ visitor('a new visitor', (visit) => {
     const page = await openPage(visit.browser);
     await loadGame(page, base, `${fixed}&seed=3&script=scripts/web_touch_wait.txt`);
     await tapToStart(page);
+    // The tap that started the game let it play sound.
+    assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), 'running');
     await waitForFrame(page, 260);  // the script's tap, and the tutorial's 3 s
     const box = await (await page.$('#canvas')).boundingBox();
     // Below the middle, where a touch ends the tutorial and picks up the shape.
@@ -288,6 +307,36 @@ visitor('a player who takes a second chance', (visit) => {
       .trim().split('\n').map((line) => JSON.parse(line).name);
     assert.ok(events.includes('Resurrect touch') && events.includes('end game'), `analytics: ${events}`);
     await tapToStart(page);
+    await page.close();
+  });
+});
+
+visitor('a player who buys in the shops', (visit) => {
+  it('buys a coin pack on the desktop store\'s sheet and a booster with its coins, and keeps them', async () => {
+    // A player short of coins for every booster, as the native shops script expects.
+    const work = mkdtempSync(join(tmpdir(), 'stackora-shops-'));
+    let preferences;
+    try {
+      execFileSync('python3', [join(source, 'tests/scripts/saved_data.py'), work, '--played', '--upgrades', '3', '--coins', '29']);
+      preferences = readFileSync(join(work, 'preferences.sqlite'));
+    } finally {
+      rmSync(work, { recursive: true, force: true });
+    }
+    const page = await openPage(visit.browser);
+    await loadGame(page, base, `${fixed}&seed=7&script=scripts/shops.txt`,
+      { beforeStart: (p) => writeProgramFile(p, `${SAVE_FOLDER}/preferences.sqlite`, preferences) });
+    await tapToStart(page);
+    const bought = JSON.parse(await readProgramFile(page, '/coins_shop_bought.json', { text: true, timeout: 90000 }));
+    const booster = JSON.parse(await readProgramFile(page, '/boosters_shop_bought.json', { text: true, timeout: 60000 }));
+    writeFileSync(join(outDir, 'purchase-sheet.png'), await readProgramFile(page, '/purchase_sheet.png'));
+    assert.equal(bought.coins, 29 + 300, 'the pack\'s coins at once');
+    assert.equal(booster.coins, 329 - 30, 'the drop booster paid with them');
+    assert.deepEqual(booster.states, ['BoostersShopState']);
+    await page.waitForFunction(() => Module.programEnded === 0, { timeout: 30000 });
+    await savedDataWritten(page);
+
+    await loadGame(page, base, `${fixed}&frames=3`);
+    assert.equal(savedInts(await readProgramFile(page, `${SAVE_FOLDER}/preferences.sqlite`)).COINS, 299, 'coins kept');
     await page.close();
   });
 });
