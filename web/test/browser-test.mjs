@@ -323,7 +323,9 @@ visitor('a player who buys in the shops', (visit) => {
       rmSync(work, { recursive: true, force: true });
     }
     const page = await openPage(visit.browser);
-    await loadGame(page, base, `${fixed}&seed=7&script=scripts/shops.txt`,
+    // The script counts frames as the native run does, so each frame counts 1/60 s
+    // whatever rate the page draws at.
+    await loadGame(page, base, `${fixed}&seed=7&fixed-frames&script=scripts/shops.txt`,
       { beforeStart: (p) => writeProgramFile(p, `${SAVE_FOLDER}/preferences.sqlite`, preferences) });
     await tapToStart(page);
     const bought = JSON.parse(await readProgramFile(page, '/coins_shop_bought.json', { text: true, timeout: 90000 }));
