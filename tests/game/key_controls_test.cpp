@@ -64,6 +64,14 @@ protected:
         control(In(), false);
         Frame();
     }
+    // A played game's main menu, settled.
+    void OpenMainMenu() {
+        StartGame();
+        GameData::GetInstance().data.needShowTutorial = false;
+        Manager().PopState();
+        Manager().PushState(States::MAIN_MENU_STATE);
+        Frames(60);
+    }
     bool WaitForState(const std::string& name, int frames = 600) {
         return RunUntil([&] { return TopStateClassName() == name; }, frames);
     }
@@ -136,11 +144,7 @@ TEST_F(KeyControlsTest, TheKeyboardPlaysAWholeRun) { PlayAWholeRun(KEYBOARD); }
 TEST_F(KeyControlsTest, AControllerPlaysAWholeRun) { PlayAWholeRun(CONTROLLER); }
 
 TEST_F(KeyControlsTest, TheKeysWalkTheMenuAndTheRingShowsOnlyWhileTheyAreUsed) {
-    StartGame();
-    GameData::GetInstance().data.needShowTutorial = false;
-    Manager().PopState();
-    Manager().PushState(States::MAIN_MENU_STATE);
-    Frames(60);
+    OpenMainMenu();
     KeyControls& keys = *KeyControls::GetInstance();
     EXPECT_TRUE(keys.FocusedName().empty());
 
@@ -317,11 +321,7 @@ TEST(StickSteps, OnePushIsOneStepAndAHeldStickRepeatsLikeAKey) {
 }
 
 TEST_F(KeyControlsTest, TheStickMovesTheMenuFocusOneStepAPush) {
-    StartGame();
-    GameData::GetInstance().data.needShowTutorial = false;
-    Manager().PopState();
-    Manager().PushState(States::MAIN_MENU_STATE);
-    Frames(60);
+    OpenMainMenu();
     KeyControls& keys = *KeyControls::GetInstance();
     auto push = [&](float x, float y, int frames) {
         In().InjectPadStickX(x);
@@ -342,11 +342,7 @@ TEST_F(KeyControlsTest, TheStickMovesTheMenuFocusOneStepAPush) {
         byStick.push_back(keys.FocusedName());
     }
     engine.reset();
-    StartGame();
-    GameData::GetInstance().data.needShowTutorial = false;
-    Manager().PopState();
-    Manager().PushState(States::MAIN_MENU_STATE);
-    Frames(60);
+    OpenMainMenu();
     KeyControls& again = *KeyControls::GetInstance();
     for (Key key : {Key::Down, Key::Right, Key::Left, Key::Right}) {
         Press([key](Input& in, bool down) { in.InjectKey(key, down); });
