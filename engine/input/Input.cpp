@@ -10,6 +10,8 @@
 namespace stackora {
 
 namespace {
+// Which of the left stick's axes a PadStick event moves.
+constexpr int32_t STICK_X = 0, STICK_Y = 1;
 bool ContainsKey(const std::vector<int32_t>& keys, int32_t key) {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
@@ -111,8 +113,8 @@ void Input::Apply(const Event& e) {
         case EventType::PadDown: Press(padHeld_, padDown_, e.key); break;
         case EventType::PadUp: Release(padHeld_, padUp_, e.key); break;
         case EventType::PadStick: {
-            float x = std::clamp(e.value, -1.0f, 1.0f);
-            padStickX_ = std::fabs(x) < STICK_DEAD_ZONE ? 0 : x;
+            float v = std::clamp(e.value, -1.0f, 1.0f);
+            (e.key == STICK_Y ? padStickY_ : padStickX_) = std::fabs(v) < STICK_DEAD_ZONE ? 0 : v;
             break;
         }
         case EventType::Focus:
@@ -181,8 +183,9 @@ void Input::PollWindowEvents() {
             case SDL_CONTROLLERBUTTONDOWN: Apply({EventType::PadDown, {}, 0, ev.cbutton.button}); break;
             case SDL_CONTROLLERBUTTONUP: Apply({EventType::PadUp, {}, 0, ev.cbutton.button}); break;
             case SDL_CONTROLLERAXISMOTION:
-                if (ev.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
-                    Apply({EventType::PadStick, {}, 0, 0, false, ev.caxis.value / 32767.0f});
+                if (ev.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || ev.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+                    Apply({EventType::PadStick, {}, 0, ev.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY ? STICK_Y : STICK_X,
+                           false, ev.caxis.value / 32767.0f});
                 break;
             default: break;
         }
@@ -212,7 +215,8 @@ void Input::InjectKey(Key key, bool down) {
 void Input::InjectPadButton(PadButton button, bool down) {
     injected_.push_back({down ? EventType::PadDown : EventType::PadUp, {}, 0, static_cast<int32_t>(button)});
 }
-void Input::InjectPadStickX(float x) { injected_.push_back({EventType::PadStick, {}, 0, 0, false, x}); }
+void Input::InjectPadStickX(float x) { injected_.push_back({EventType::PadStick, {}, 0, STICK_X, false, x}); }
+void Input::InjectPadStickY(float y) { injected_.push_back({EventType::PadStick, {}, 0, STICK_Y, false, y}); }
 void Input::InjectFocus(bool focused) { injected_.push_back({EventType::Focus, {}, 0, 0, focused}); }
 void Input::InjectQuit() { injected_.push_back({EventType::Quit, {}}); }
 

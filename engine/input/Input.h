@@ -92,6 +92,8 @@ public:
     bool GetPadButton(PadButton button) const;
     // The left stick's sideways position, -1 (left) to 1 (right); 0 inside the dead zone.
     float PadStickX() const { return padStickX_; }
+    // Its up-down position, -1 (up) to 1 (down) as controllers report it; 0 inside the dead zone.
+    float PadStickY() const { return padStickY_; }
     static constexpr float STICK_DEAD_ZONE = 0.25f;
 
     // Injected events, applied at the start of the next frame.
@@ -105,6 +107,8 @@ public:
     void InjectPadButton(PadButton button, bool down);
     // The left stick's raw sideways position, -1 to 1 (the dead zone applies).
     void InjectPadStickX(float x);
+    // Its raw up-down position, -1 (up) to 1 (down).
+    void InjectPadStickY(float y);
     void InjectFocus(bool focused);
     void InjectQuit();
 
@@ -135,7 +139,7 @@ private:
     std::vector<Touch> touches_;
     std::vector<int32_t> keysHeld_, keysDown_, keysUp_;
     std::vector<int32_t> padHeld_, padDown_, padUp_;
-    float padStickX_ = 0;
+    float padStickX_ = 0, padStickY_ = 0;
     bool controllersOpened_ = false;
 };
 

@@ -29,13 +29,12 @@ constexpr const char* CREATE_TABLE_SQL =
     ") WITHOUT ROWID";
 
 // Errors of a write that the file's content or layout refuses (a constraint of a
-// table that is not ours, a file we may not write), as opposed to passing trouble
-// (locks, I/O, a full disk) after which the file is still worth keeping in place.
+// table that is not ours), as opposed to passing trouble (locks, I/O, a full disk, a
+// file we may not write) after which the file is still worth keeping in place.
 bool MeansUnwritable(int rc) {
     switch (rc & 0xff) {
         case SQLITE_CONSTRAINT:
-        case SQLITE_MISMATCH:
-        case SQLITE_READONLY: return true;
+        case SQLITE_MISMATCH: return true;
         default: return MeansUnreadable(rc);
     }
 }
@@ -73,6 +72,15 @@ SqlitePreferencesStore::SqlitePreferencesStore(std::string path, Access access)
         Log::Error("can't read preferences file " + path_ + " (" + outcome.problem +
                    "); keeping preferences in memory only");
         CloseFile();
+        return;
+    }
+    // A file we may read but not write (its own rights, in a folder we may write) is not
+    // damaged: it is kept as it is and played from, as a folder that can't be written.
+    if (access_ == Access::ReadWrite && sqlite3_db_readonly(db_, "main") == 1) {
+        access_ = Access::ReadOnly;
+        Log::Warning("the preferences file " + path_ +
+                     " can't be written (it is read-only); the game plays on with the progress saved there, "
+                     "but saves nothing new");
     }
 }
 
@@ -160,7 +168,7 @@ std::string SqlitePreferencesStore::MoveAside(std::error_code& error) {
 
 bool SqlitePreferencesStore::Save() {
     if (access_ == Access::ReadOnly) {
-        Log::Debug("preferences not saved: the data folder of " + path_ + " can't be written");
+        Log::Debug("preferences not saved: " + path_ + " or its folder can't be written");
         return false;
     }
     if (!db_) {

@@ -5,6 +5,8 @@
 // and the store starts empty; a file that cannot be opened leaves the store
 // working in memory only. A file that loads but refuses every write (a table of
 // another layout) is moved aside at the first save, which then goes to a fresh file.
+// A file that may be read but not written is left alone: it is read, said once, and
+// the store then works as ReadOnly below.
 
 #include <functional>
 #include <string>
@@ -22,7 +24,8 @@ public:
     static constexpr int SCHEMA_VERSION = 1;
 
     // ReadOnly: the file is only read (a data folder that can't be written); Save then
-    // writes nothing and returns false.
+    // writes nothing and returns false. A ReadWrite store whose file turns out read-only
+    // becomes ReadOnly.
     enum class Access { ReadWrite, ReadOnly };
     explicit SqlitePreferencesStore(std::string path, Access access = Access::ReadWrite);
     ~SqlitePreferencesStore() override;

@@ -13,6 +13,7 @@
 #include "game/frame/ScreenInspection.h"
 #include "game/frame/WKConstants.h"
 #include "game/frame/WKStateManager.h"
+#include "game/gui/WKGuiObject.h"
 #include "game/gameplay/PlayState.h"
 #include "game/menus/TutorialAnimationState.h"
 #include "game/progression/GameData.h"
@@ -43,6 +44,18 @@ Vec2 FromWindowPixels(Vec2 p) {
 }
 
 bool Focusable(const GuiObjectInfo& info) { return info.visible && info.enabled && info.inputEnabled && info.hitBox; }
+
+// A button the focus may go to: a usable one, or one a list has scrolled away (the list
+// brings it back into view).
+bool FocusTarget(const GuiObjectInfo& info) {
+    return Focusable(info) || (info.scrolledAway && info.enabled && info.inputEnabled && info.hitBox);
+}
+
+WKGuiObject* FindGui(WKGameState& state, const std::string& name) {
+    for (const auto& ref : state.gui)
+        if (WKGuiObject* gui = ref.Get(); gui && gui->Object().Name() == name) return gui;
+    return nullptr;
+}
 
 }  // namespace
 
@@ -81,7 +94,7 @@ void KeyControls::Update(float dt) {
         return;
     }
     bool aiming = top == PlayState::GetInstance() || dynamic_cast<TutorialAnimationState*>(top);
-    Navigate(input, *top, aiming);
+    Navigate(input, *top, aiming, dt);
     bool select = input.GetKeyDown(Key::Return) || input.GetPadButtonDown(PadButton::Start) ||
                   (!aiming && (input.GetKeyDown(Key::Space) || input.GetPadButtonDown(PadButton::South)));
     if (select) Select(*top);
@@ -90,11 +103,15 @@ void KeyControls::Update(float dt) {
     ShowRing();
 }
 
-void KeyControls::Navigate(Input& input, WKGameState& top, bool aiming) {
+void KeyControls::Navigate(Input& input, WKGameState& top, bool aiming, float dt) {
     bool shift = input.GetKey(Key::LeftShift) || input.GetKey(Key::RightShift);
     std::optional<FocusMove> move;
     if (input.GetKeyDown(Key::Tab)) move = shift ? FocusMove::Previous : FocusMove::Next;
+    // In a run the stick aims; its steps are followed all the same, so a stick still held
+    // when the run ends does not step at once on the next screen.
+    std::optional<FocusMove> stickStep = stickSteps_.Update(input.PadStickX(), input.PadStickY(), dt);
     if (!aiming) {
+        if (stickStep) move = stickStep;
         if (input.GetKeyDown(Key::Left) || input.GetPadButtonDown(PadButton::DpadLeft)) move = FocusMove::Left;
         if (input.GetKeyDown(Key::Right) || input.GetPadButtonDown(PadButton::DpadRight)) move = FocusMove::Right;
         if (input.GetKeyDown(Key::Up) || input.GetPadButtonDown(PadButton::DpadUp)) move = FocusMove::Up;
@@ -107,14 +124,17 @@ void KeyControls::Navigate(Input& input, WKGameState& top, bool aiming) {
     std::vector<std::string> names;
     std::optional<size_t> current;
     for (const GuiObjectInfo& info : gui) {
-        if (!Focusable(info)) continue;
+        if (!FocusTarget(info)) continue;
         if (info.name == focused_) current = boxes.size();
         boxes.push_back(*info.hitBox);
         names.push_back(info.name);
     }
     Renderer& renderer = Engine::Current().GetRenderer();
     Vec2 middle{renderer.PixelWidth() * 0.5f, renderer.PixelHeight() * 0.5f};
-    if (std::optional<size_t> next = MoveFocus(boxes, current, *move, middle)) focused_ = names[*next];
+    std::optional<size_t> next = MoveFocus(boxes, current, *move, middle);
+    if (!next) return;
+    focused_ = names[*next];
+    if (WKGuiObject* object = FindGui(top, focused_)) top.RevealFocused(*object);
 }
 
 void KeyControls::Select(WKGameState& top) {
@@ -168,11 +188,11 @@ void KeyControls::ShowRing() {
         return;
     }
     for (const GuiObjectInfo& info : TopStateGui()) {
-        if (info.name != focused_ || !Focusable(info)) continue;
+        if (info.name != focused_ || !FocusTarget(info)) continue;
         Vec2 a = camera->PixelToWorld({info.hitBox->xMin, info.hitBox->yMin});
         Vec2 b = camera->PixelToWorld({info.hitBox->xMax, info.hitBox->yMax});
         Rect box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-        ring_.Show(GetScene(), box, GameData::GetInstance().IsNightMode(), time_);
+        ring_.Show(GetScene(), box, info.depth, GameData::GetInstance().IsNightMode(), time_);
         return;
     }
     // The focused button went (hidden, disabled): the focus goes with it.

@@ -4,9 +4,10 @@
 // In a run (the play state on top, or the first run's tutorial over it) Left and Right,
 // the D-pad and the left stick aim: they pick up the shape in the hand and drag it
 // sideways, never past the walls; Space, Down and the controller's south button drop
-// it. On every screen the arrows, the D-pad and Tab (Shift-Tab back) move a focus
-// between the top screen's buttons (in a run only Tab does), drawn as a ring once keys
-// are used and hidden again by the mouse or a touch; Enter, Space, the south and the
+// it. On every screen the arrows, the D-pad, the left stick and Tab (Shift-Tab back) move
+// a focus between the top screen's buttons (in a run only Tab does), drawn as a ring once
+// keys are used and hidden again by the mouse or a touch; a scrolling list glides to
+// show the focused button whole. Enter, Space, the south and the
 // start button press the focused button as a tap on it would, or, with no focus, tap
 // where the screen means "go on" (the menu's play area, "tap to restart"). The
 // controller's east and back buttons are the back key, Escape.
@@ -17,6 +18,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/frame/StickSteps.h"
 #include "game/gui/FocusRing.h"
 
 namespace stackora {
@@ -46,7 +48,7 @@ public:
     static constexpr long long FINGER_ID = 0x4B4559;
 
 private:
-    void Navigate(Input& input, WKGameState& top, bool aiming);
+    void Navigate(Input& input, WKGameState& top, bool aiming, float dt);
     void Select(WKGameState& top);
     void Aim(Input& input, float dt);
     void ShowRing();
@@ -65,6 +67,7 @@ private:
     float aimOffset_ = 0;
     Ref<WKGameState> lastTop_;
     FocusRing ring_;
+    StickSteps stickSteps_;
     float time_ = 0;
 
     static inline KeyControls* g_instance = nullptr;

@@ -87,8 +87,10 @@ std::vector<GuiObjectInfo> TopStateGui() {
         info.visible = Visible(gui->Object());
         info.enabled = gui->IsEnabled();
         info.inputEnabled = gui->inputEnabled;
+        info.scrolledAway = top->ScrolledAway(*gui);
         if (auto box = gui->GetHitBox()) info.hitBox = ToWindowPixels(box->Bounds());
         info.centre = ToWindowPixels(gui->GetTransform().GetPosition().XY());
+        info.depth = gui->GetTransform().GetPosition().z;
         out.push_back(std::move(info));
     }
     return out;

@@ -22,8 +22,11 @@ struct GuiObjectInfo {
     bool visible = false;
     bool enabled = false;
     bool inputEnabled = false;
+    // Switched off by a scrolling screen only because it is scrolled under its bands.
+    bool scrolledAway = false;
     std::optional<Rect> hitBox;  // window pixels (yMin is the top edge)
     Vec2 centre;                 // the object's world position in window pixels
+    float depth = 0;             // its world z (smaller is nearer)
 };
 
 // The registered type name of a component's class, or `fallback` for an unregistered one.

@@ -48,6 +48,13 @@ public:
     // Where a tap means "go on" on this screen (a play area, "tap to restart"), in
     // virtual screen units: the keys tap it when no button has their focus. None here.
     virtual std::optional<Vec2> GoOnPoint() const { return std::nullopt; }
+    // Screens that scroll a list: whether `object` is one of the list's buttons switched
+    // off only because it is scrolled away under the bands, so the keys may still move
+    // the focus to it. None here.
+    virtual bool ScrolledAway(const WKGuiObject&) const { return false; }
+    // The keys moved the focus to `object`: a scrolling screen glides its list until the
+    // button and its focus ring are wholly in view. Nothing here.
+    virtual void RevealFocused(const WKGuiObject&) {}
 
     void DisableAllButtons() { allButtonsDisabled = true; }
     void EnableAllButtons() { allButtonsDisabled = false; }

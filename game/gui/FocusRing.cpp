@@ -14,7 +14,6 @@ namespace stackora {
 namespace {
 
 constexpr int GUI_LAYER = 0;
-constexpr float RING_Z = -50;  // nearer than any screen (they stand at z 10 and below)
 constexpr int ARC_POINTS = 10;
 // The band's four quarters and the glow's four: each a simple polygon, as meshes are.
 constexpr int PIECES = 8;
@@ -86,7 +85,7 @@ void FocusRing::Reshape() {
     shaped_ = true;
 }
 
-void FocusRing::Show(Scene& scene, const Rect& box, bool night, float time) {
+void FocusRing::Show(Scene& scene, const Rect& box, float buttonZ, bool night, float time) {
     if (!root_) Build(scene);
     if (!shaped_ || !(box == box_) || night != night_) {
         box_ = box;
@@ -96,7 +95,7 @@ void FocusRing::Show(Scene& scene, const Rect& box, bool night, float time) {
     SceneObject* root = root_.Get();
     root->SetActive(true);
     Vec2 centre = box.Center();
-    root->transform.SetLocalPosition({centre.x, centre.y, RING_Z});
+    root->transform.SetLocalPosition({centre.x, centre.y, buttonZ - NEARER});
     // A slow breath, so the eye finds it without it nagging.
     float breath = 1 + 0.025f * std::sin(time * 4.0f);
     root->transform.SetLocalScale({breath, breath, 1});
@@ -104,6 +103,11 @@ void FocusRing::Show(Scene& scene, const Rect& box, bool night, float time) {
 
 void FocusRing::Hide() {
     if (SceneObject* root = root_.Get()) root->SetActive(false);
+}
+
+float FocusRing::Depth() const {
+    SceneObject* root = root_.Get();
+    return root ? root->transform.GetPosition().z : 0;
 }
 
 bool FocusRing::IsShowing() const {

@@ -11,12 +11,14 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/ComponentTweens.h"
+#include "game/frame/ScrollReveal.h"
 #include "game/frame/States.h"
 #include "game/frame/WKConstants.h"
 #include "game/frame/WKStateManager.h"
 #include "game/gameplay/LoseToMainMenuTransitionState.h"
 #include "game/gui/CompleteTweensBelow.h"
 #include "game/gui/WKButtonUpDownIcon.h"
+#include "game/gui/WKGuiObject.h"
 #include "game/progression/ChallengeButton.h"
 #include "game/progression/ChallengeDescriptionState.h"
 #include "game/progression/ChallengeListScroll.h"
@@ -41,6 +43,8 @@ constexpr float STRIP_BELOW_BAND = 140;
 constexpr float HEADER_MAX_WIDTH = 850;
 constexpr float ENTRY_DROP = 400, ENTRY_TIME = 0.35f;
 constexpr float EDGE_SNAP_TIME = 0.25f;
+// A button the keys focus is glided this far clear of the bands, its ring with it.
+constexpr float REVEAL_MARGIN = 45, REVEAL_TIME = 0.25f;
 // How far a grid button (its check mark) and the daily strip reach above and below
 // their centres.
 constexpr float BUTTON_REACH = 80, STRIP_REACH = 160;
@@ -339,6 +343,31 @@ void SelectChallengeState::SnapBackToEdge() {
     speedY = 0;
     Ref<SelectChallengeState> self(this);
     Tweens().MoveLocalY(container->transform, edge, EDGE_SNAP_TIME).OnComplete([self] {
+        if (self) self->edgeTween = false;
+    });
+}
+
+bool SelectChallengeState::ScrolledAway(const WKGuiObject& object) const {
+    const SceneObject* container = balls.Get();
+    return container && container->ActiveInHierarchy() && object.GetTransform().IsChildOf(container->transform) &&
+           !object.Object().ActiveInHierarchy();
+}
+
+void SelectChallengeState::RevealFocused(const WKGuiObject& object) {
+    SceneObject* container = balls.Get();
+    std::optional<WKHitBox> box = object.GetHitBox();
+    if (!container || !box || hidding || !object.GetTransform().IsChildOf(container->transform)) return;
+    Rect bounds = box->Bounds();
+    float shift = ScrollToReveal(bounds.yMin - REVEAL_MARGIN, bounds.yMax + REVEAL_MARGIN, BottomBandTopY(), topBorderY);
+    if (shift == 0) return;
+    if (showing) Tweens().Complete(container->transform);
+    Tweens().Kill(container->transform);
+    float target = std::clamp(GetScroll() + shift, layerTopY, std::max(layerTopY, layerBottomY));
+    speedY = 0;
+    edgeTween = true;
+    lastBallsY = target;
+    Ref<SelectChallengeState> self(this);
+    Tweens().MoveLocalY(container->transform, target, REVEAL_TIME).OnComplete([self] {
         if (self) self->edgeTween = false;
     });
 }

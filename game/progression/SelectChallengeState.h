@@ -42,6 +42,8 @@ public:
     bool OnMouseUp(Vec2 pos) override;
     void OnAndroidBackTouch() override { OnBackTouch(); }
     void OnDestroy() override;
+    bool ScrolledAway(const WKGuiObject& object) const override;
+    void RevealFocused(const WKGuiObject& object) override;
 
     // Shows the list at once, without its entry animation (back from a challenge run).
     void ComnpleteTweens();

@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/ComponentTweens.h"
+#include "game/frame/ScrollReveal.h"
+#include "game/gui/WKGuiObject.h"
 #include "game/progression/SelectCharacterState.h"
 
 namespace stackora {
@@ -15,6 +18,8 @@ namespace {
 constexpr float FLICK_FACTOR = 1.5f;
 constexpr float RUBBER_BAND = 0.3f;
 constexpr float SNAP_BACK_TIME = 0.25f;
+// A button the keys focus is glided this far clear of the bands, its ring with it.
+constexpr float REVEAL_MARGIN = 45, REVEAL_TIME = 0.25f;
 }  // namespace
 
 void SelectCharacterState::UpdateLogic(float dt) {
@@ -72,6 +77,27 @@ void SelectCharacterState::SnapBackToEdge() {
     speedY = 0;
     Ref<SelectCharacterState> self(this);
     Tweens().MoveLocalY(balls->transform, y < layerTopY ? layerTopY : layerBottomY, SNAP_BACK_TIME).OnComplete([self] {
+        if (self) self->edgeTween = false;
+    });
+}
+
+void SelectCharacterState::RevealFocused(const WKGuiObject& object) {
+    std::optional<WKHitBox> box = object.GetHitBox();
+    if (!balls || !box || hidding || !object.GetTransform().IsChildOf(balls->transform)) return;
+    Rect bounds = box->Bounds();
+    float bottomBorderY = whiteBottom ? whiteBottom->GetBounds().yMax : -topBorderY;
+    float shift = ScrollToReveal(bounds.yMin - REVEAL_MARGIN, bounds.yMax + REVEAL_MARGIN, bottomBorderY, topBorderY);
+    if (shift == 0) return;
+    // The keys take over from the entry slide, a glide and a snap back, as a finger does.
+    if (showing) Tweens().Complete(balls->transform);
+    Tweens().Kill(balls->transform);
+    showing = false;
+    float target = std::clamp(BallsY() + shift, layerTopY, std::max(layerTopY, layerBottomY));
+    speedY = 0;
+    edgeTween = true;
+    lastBallsY = target;
+    Ref<SelectCharacterState> self(this);
+    Tweens().MoveLocalY(balls->transform, target, REVEAL_TIME).OnComplete([self] {
         if (self) self->edgeTween = false;
     });
 }

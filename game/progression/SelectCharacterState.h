@@ -41,6 +41,7 @@ public:
     void OnAndroidBackTouch() override { OnBackTouch(); }
     void Cleanup() override;
     void OnDestroy() override;
+    void RevealFocused(const WKGuiObject& object) override;
 
     void OnCharacterTouch(int id, bool paid);
     // Saves the selection and moves the check mark.

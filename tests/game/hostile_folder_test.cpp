@@ -101,6 +101,29 @@ TEST_F(HostileFolderTest, AFolderTheGameMayNotWrite) {
     EXPECT_EQ(FolderContents(Data()), before);
 }
 
+// Only the preferences file may not be written (its own rights), in a folder that may:
+// the file is not damaged, so it is neither moved aside nor replaced.
+TEST_F(HostileFolderTest, APreferencesFileTheGameMayNotWrite) {
+    SavePlayedRecord(Data());
+    const fs::path preferences = Data() / "preferences.sqlite";
+    // Another user (see below) writes the rest of the folder.
+    fs::permissions(Data(), fs::perms::all);
+    for (const auto& entry : fs::directory_iterator(Data()))
+        fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                          fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+    fs::permissions(preferences, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string saved = ReadTextFile(preferences);
+    ChildProgram game(PlayArgs(Data()), dir / "game.txt", [] {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(126);
+    });
+    ASSERT_EQ(game.Wait(), 0) << game.Output();
+    ExpectOneLineAbout(game.Output(), preferences, "can't be written");
+    EXPECT_GT(GamesPlayed(), 0);
+    EXPECT_EQ(ReadTextFile(preferences), saved);
+    for (const auto& entry : fs::directory_iterator(Data()))
+        EXPECT_EQ(entry.path().filename().string().find("preferences.sqlite."), std::string::npos) << entry.path();
+}
+
 TEST_F(HostileFolderTest, AFullDisk) {
     // A small file system of its own, filled up, in a mount namespace of this test's.
     if (std::system("unshare -Urm true 2>/dev/null") != 0) GTEST_SKIP() << "no user and mount namespaces here";

@@ -8,10 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/SpriteRenderer.h"
 #include "game/frame/KeyControls.h"
 #include "game/frame/KeyFocus.h"
 #include "game/frame/ScreenInspection.h"
 #include "game/frame/States.h"
+#include "game/frame/ScrollReveal.h"
+#include "game/frame/StickSteps.h"
+#include "game/gui/WKGuiObject.h"
+#include "game/progression/ChallengeDescriptionState.h"
+#include "game/progression/SelectChallengeState.h"
+#include "game/progression/SelectCharacterState.h"
 #include "game/menus/MainMenuState.h"
 #include "game_fixture.h"
 #include "play_test_support.h"
@@ -56,6 +63,14 @@ protected:
         Frames(frames);
         control(In(), false);
         Frame();
+    }
+    // A played game's main menu, settled.
+    void OpenMainMenu() {
+        StartGame();
+        GameData::GetInstance().data.needShowTutorial = false;
+        Manager().PopState();
+        Manager().PushState(States::MAIN_MENU_STATE);
+        Frames(60);
     }
     bool WaitForState(const std::string& name, int frames = 600) {
         return RunUntil([&] { return TopStateClassName() == name; }, frames);
@@ -129,11 +144,7 @@ TEST_F(KeyControlsTest, TheKeyboardPlaysAWholeRun) { PlayAWholeRun(KEYBOARD); }
 TEST_F(KeyControlsTest, AControllerPlaysAWholeRun) { PlayAWholeRun(CONTROLLER); }
 
 TEST_F(KeyControlsTest, TheKeysWalkTheMenuAndTheRingShowsOnlyWhileTheyAreUsed) {
-    StartGame();
-    GameData::GetInstance().data.needShowTutorial = false;
-    Manager().PopState();
-    Manager().PushState(States::MAIN_MENU_STATE);
-    Frames(60);
+    OpenMainMenu();
     KeyControls& keys = *KeyControls::GetInstance();
     EXPECT_TRUE(keys.FocusedName().empty());
 
@@ -173,6 +184,171 @@ TEST_F(KeyControlsTest, TheKeysWalkTheMenuAndTheRingShowsOnlyWhileTheyAreUsed) {
     Up({-400, -600});
     Frames(2);
     EXPECT_FALSE(keys.RingShowing());
+}
+
+// The lists that scroll: moved through with the keys, each focused button glides into
+// view whole, ring and all, and the ring is drawn behind the bands.
+struct ScrollingList {
+    const char* state;
+    std::function<SceneObject*()> grid;
+    std::function<std::pair<SpriteRenderer*, SpriteRenderer*>()> bands;  // top, bottom
+};
+
+const ScrollingList SCROLLING_LISTS[] = {
+    {States::SELECT_CHALLENGE_STATE, [] { return SelectChallengeState::GetInstance()->balls.Get(); },
+     [] {
+         auto* s = SelectChallengeState::GetInstance();
+         return std::pair{s->whiteTop.Get(), s->whiteBottom.Get()};
+     }},
+    {States::SELECT_CHARACTER_STATE, [] { return SelectCharacterState::GetInstance()->balls.Get(); },
+     [] {
+         auto* s = SelectCharacterState::GetInstance();
+         return std::pair{s->whiteTop.Get(), s->whiteBottom.Get()};
+     }},
+};
+
+TEST_F(KeyControlsTest, AScrollingListGlidesToTheFocusedButtonAndItsRingStaysBehindTheBands) {
+    for (bool night : {false, true}) {
+        for (const ScrollingList& list : SCROLLING_LISTS) {
+            SCOPED_TRACE(std::string(list.state) + (night ? " by night" : " by day"));
+            SelectChallengeState::lastBallsY = SelectChallengeState::NO_POSITION;
+            SelectCharacterState::lastBallsY = SelectCharacterState::NO_POSITION;
+            engine.reset();
+            StartGame();
+            GameData::GetInstance().data.needShowTutorial = false;
+            GameData::GetInstance().SetNightMode(night);
+            Manager().ChangeState(list.state);
+            Frames(60);
+            KeyControls& keys = *KeyControls::GetInstance();
+            auto [topBand, bottomBand] = list.bands();
+            ASSERT_TRUE(topBand && bottomBand && list.grid());
+            const float windowTop = topBand->GetBounds().yMin, windowBottom = bottomBand->GetBounds().yMax;
+            const float start = list.grid()->transform.GetLocalPosition().y;
+            const float reach = FocusRing::GAP + FocusRing::THICKNESS + FocusRing::GLOW;
+
+            auto focusedButton = [&]() -> WKGuiObject* {
+                for (const auto& ref : Manager().GetTopState()->gui)
+                    if (ref && ref->Object().Name() == keys.FocusedName()) return ref.Get();
+                return nullptr;
+            };
+            auto expectWhollyInView = [&](const char* way, int step) {
+                WKGuiObject* button = focusedButton();
+                ASSERT_NE(button, nullptr) << way << " " << step << ": " << keys.FocusedName();
+                if (!button->GetTransform().IsChildOf(list.grid()->transform)) return;  // in the header
+                Rect box = button->GetHitBox()->Bounds();
+                EXPECT_TRUE(button->Object().ActiveInHierarchy()) << keys.FocusedName();
+                EXPECT_LE(box.yMax + reach, windowTop + 0.5f) << way << " " << step << ": " << keys.FocusedName();
+                EXPECT_GE(box.yMin - reach, windowBottom - 0.5f) << way << " " << step << ": " << keys.FocusedName();
+                EXPECT_TRUE(keys.RingShowing());
+                EXPECT_GT(keys.Ring().Depth(), topBand->GetTransform().GetPosition().z) << "behind the bands";
+                EXPECT_LT(keys.Ring().Depth(), button->GetTransform().GetPosition().z) << "in front of its button";
+            };
+            std::vector<std::string> visited;
+            for (int step = 0; step < 14; ++step) {
+                Press([](Input& in, bool down) { in.InjectKey(Key::Down, down); });
+                Frames(20);  // the glide
+                expectWhollyInView("down", step);
+                if (visited.empty() || visited.back() != keys.FocusedName()) visited.push_back(keys.FocusedName());
+            }
+            EXPECT_GE(visited.size(), 5u) << "the focus went on down the list";
+            float scrolled = list.grid()->transform.GetLocalPosition().y;
+            EXPECT_GT(scrolled, start + 300) << "the list scrolled to follow";
+
+            // Enter presses the button the list brought into view.
+            if (std::string(list.state) == States::SELECT_CHALLENGE_STATE) {
+                const std::string chosen = keys.FocusedName();
+                Press([](Input& in, bool down) { in.InjectKey(Key::Return, down); });
+                Frames(30);
+                ASSERT_EQ(TopStateClassName(), "ChallengeDescriptionState") << chosen;
+                auto* description = dynamic_cast<ChallengeDescriptionState*>(Manager().GetTopState());
+                ASSERT_NE(description, nullptr);
+                EXPECT_EQ("challenge_" + std::to_string(description->number), chosen);
+                Press([](Input& in, bool down) { in.InjectKey(Key::Escape, down); });
+                ASSERT_TRUE(WaitForState("SelectChallengeState", 120));
+                Frames(30);
+                // The list opens again where it was; the focus starts afresh.
+                Press([](Input& in, bool down) { in.InjectKey(Key::Down, down); });
+                Frames(20);
+                expectWhollyInView("back", 0);
+            }
+            for (int step = 0; step < 20; ++step) {
+                Press([](Input& in, bool down) { in.InjectKey(Key::Up, down); });
+                Frames(20);
+                expectWhollyInView("up", step);
+            }
+            EXPECT_LT(list.grid()->transform.GetLocalPosition().y, scrolled - 300) << "and back up";
+        }
+    }
+}
+
+TEST(ScrollReveal, MovesAListJustEnoughToShowAnItemWhole) {
+    struct Case {
+        float bottom, top, shift;
+    };
+    // The view is -400..500.
+    const Case cases[] = {
+        {0, 100, 0},         // in view
+        {420, 560, -60},     // under the top band: the list moves down
+        {-450, -300, 50},    // under the bottom band: up
+        {-900, -700, 500},   // far below
+        {-600, 600, -100},   // taller than the view: its top at the view's top
+    };
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(ScrollToReveal(c.bottom, c.top, -400, 500), c.shift) << c.bottom << ".." << c.top;
+}
+
+TEST(StickSteps, OnePushIsOneStepAndAHeldStickRepeatsLikeAKey) {
+    StickSteps stick;
+    const float dt = 1.0f / 60;
+    auto hold = [&](float x, float y, float seconds) {
+        std::vector<FocusMove> steps;
+        for (float t = 0; t < seconds - dt / 2; t += dt)
+            if (auto step = stick.Update(x, y, dt)) steps.push_back(*step);
+        return steps;
+    };
+    EXPECT_EQ(hold(0, 0.9f, 0.3f), std::vector<FocusMove>{FocusMove::Down}) << "a push";
+    EXPECT_TRUE(hold(0, 0.1f, 0.1f).empty());
+    EXPECT_EQ(hold(-0.7f, 0.2f, 0.3f), std::vector<FocusMove>{FocusMove::Left}) << "the larger lean";
+    // Wavering round the threshold without coming back is still the same push.
+    EXPECT_TRUE(hold(-0.5f, 0, 0.1f).empty());
+    EXPECT_TRUE(hold(-0.65f, 0, 0.1f).empty());
+    EXPECT_TRUE(hold(0, 0, 0.1f).empty());
+    EXPECT_TRUE(hold(0, -0.5f, 0.5f).empty()) << "below the push";
+    // Held: a step, another after FIRST_REPEAT, then one every REPEAT.
+    std::vector<FocusMove> held = hold(0, -1, StickSteps::FIRST_REPEAT + 3 * StickSteps::REPEAT + 0.05f);
+    EXPECT_EQ(held, std::vector<FocusMove>(5, FocusMove::Up));
+    EXPECT_EQ(hold(0.8f, 0, 0.1f), std::vector<FocusMove>{FocusMove::Right}) << "turned at once";
+}
+
+TEST_F(KeyControlsTest, TheStickMovesTheMenuFocusOneStepAPush) {
+    OpenMainMenu();
+    KeyControls& keys = *KeyControls::GetInstance();
+    auto push = [&](float x, float y, int frames) {
+        In().InjectPadStickX(x);
+        In().InjectPadStickY(y);
+        Frames(frames);
+        In().InjectPadStickX(0.05f);
+        In().InjectPadStickY(-0.05f);
+        Frames(2);
+    };
+    push(0, 0.9f, 15);
+    const std::string first = keys.FocusedName();
+    ASSERT_FALSE(first.empty());
+    EXPECT_TRUE(keys.RingShowing());
+    // The same walk with the arrow keys, from the same start.
+    std::vector<std::string> byStick{first}, byKeys;
+    for (int i = 0; i < 3; ++i) {
+        push(i % 2 ? -0.9f : 0.9f, 0, 15);
+        byStick.push_back(keys.FocusedName());
+    }
+    engine.reset();
+    OpenMainMenu();
+    KeyControls& again = *KeyControls::GetInstance();
+    for (Key key : {Key::Down, Key::Right, Key::Left, Key::Right}) {
+        Press([key](Input& in, bool down) { in.InjectKey(key, down); });
+        byKeys.push_back(again.FocusedName());
+    }
+    EXPECT_EQ(byStick, byKeys);
 }
 
 TEST(KeyFocus, ArrowsGoToTheNearestBoxThatWayAndTabWrapsInReadingOrder) {
