@@ -15,7 +15,8 @@ namespace {
 constexpr float BAND_HEIGHT = 512;
 // Renderers crossing this many bands or more are checked by every query instead.
 constexpr int MAX_BANDS = 8;
-int BandOf(float y) { return static_cast<int>(std::floor(y / BAND_HEIGHT)); }
+// Multiplying by a power of two's inverse is exact: the same as dividing.
+int BandOf(float y) { return static_cast<int>(std::floor(y * (1 / BAND_HEIGHT))); }
 bool InBandRange(float y) { return std::isfinite(y) && std::fabs(y) < 1e6f; }
 // Bounds that go under the bands they cross; others are checked by every query.
 bool Banded(const Rect& b) {
@@ -41,18 +42,32 @@ void CullingIndex::Rebuild(const std::vector<SceneRenderers::Entry>& renderers, 
         if (!slot.layerBit) continue;
         ++layerCounts_[std::countr_zero(slot.layerBit)];
         slot.bounds = renderable->GetBounds();
-        if (!Banded(slot.bounds)) continue;
-        int from = BandOf(slot.bounds.yMin), to = BandOf(slot.bounds.yMax);
-        if (highest < lowest) lowest = from, highest = to;
-        lowest = std::min(lowest, from);
-        highest = std::max(highest, to);
+        if (!Banded(slot.bounds)) {
+            slot.lastBand = slot.firstBand - 1;
+            continue;
+        }
+        // Absolute bands for now; made relative to the lowest once it is known.
+        slot.firstBand = BandOf(slot.bounds.yMin);
+        slot.lastBand = BandOf(slot.bounds.yMax);
+        if (highest < lowest) lowest = slot.firstBand, highest = slot.lastBand;
+        lowest = std::min(lowest, slot.firstBand);
+        highest = std::max(highest, slot.lastBand);
     }
     firstBand_ = lowest;
     bandCount_ = highest - lowest + 1;
     if (static_cast<int>(bands_.size()) < bandCount_) bands_.resize(bandCount_);
     for (auto& list : bands_) list.clear();
-    for (size_t i = 0; i < slots_.size(); ++i)
-        if (slots_[i].layerBit) File(static_cast<int>(i));
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        Slot& slot = slots_[i];
+        if (!slot.layerBit) continue;
+        if (slot.lastBand < slot.firstBand) {
+            wide_.push_back(static_cast<int>(i));
+            continue;
+        }
+        slot.firstBand -= firstBand_;
+        slot.lastBand -= firstBand_;
+        for (int band = slot.firstBand; band <= slot.lastBand; ++band) bands_[band].push_back(static_cast<int>(i));
+    }
 }
 
 void CullingIndex::Update(const std::vector<Renderable*>& moved) {
