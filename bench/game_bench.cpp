@@ -6,7 +6,8 @@
 // the frames of the zoom-out after a lost run over it, and a shape's spawn and scale-in.
 //
 // Goals: the 1000-piece frame at most 1.3 times the 10-piece frame; a zoom-out frame at
-// most 1.5 times a drawn frame over the same tower.
+// most 1.5 times a drawn frame over the same tower; the busiest scene's frame at most 1.5
+// times the bare scene's; headless play at least 1000 times real time.
 
 #include <benchmark/benchmark.h>
 
@@ -204,6 +205,38 @@ void BM_GameFrameWithUpgrades(benchmark::State& state) {
     GameData::ResetInstance();
 }
 BENCHMARK(BM_GameFrameWithUpgrades)->Arg(0)->Arg(24)->Unit(benchmark::kMicrosecond);
+
+// The busiest scene against the bare one over the same 200-piece tower: all 24 scene
+// upgrades with their actors, a perfect landing's effect and confetti started every
+// second and a collision's debris every half second (1), against no upgrades and no
+// effects (0). Goal: the busiest frame at most 1.5 times the bare frame.
+void BM_BusiestFrame(benchmark::State& state) {
+    bool busiest = state.range(0) != 0;
+    auto engine = StartAutoplay();
+    engine->GetScene().Find("ScriptedPlay")->SetActive(false);
+    GameData::GetInstance().data.upgradesPurchased = busiest ? 24 : 0;
+    WKStateManager::GetInstance()->ChangeState(States::PLAY_STATE);
+    PlayState& play = *PlayState::GetInstance();
+    play.RunGame();
+    BuildLandedTower(play, 200);
+    for (int i = 0; i < 30; ++i) engine->RunFrame(FRAME);
+    ShapeController& top = *play.allObjects.back()->GetComponent<ShapeController>();
+    Vec2 topAt = top.GetTransform().GetPosition().XY();
+    int frame = 0;
+    for (auto _ : state) {
+        if (busiest && frame % 60 == 0) {
+            play.ShowPerfectEffect(top);
+            play.ShowSuperPappersEffect();
+        }
+        if (busiest && frame % 30 == 0) play.OnCollisionAt(topAt, top.GetColor());
+        ++frame;
+        engine->RunFrame(FRAME, true);  // drawn with the null backend
+    }
+    state.counters["drawn"] = engine->GetRenderer().LastFrame().drawn;
+    engine.reset();
+    GameData::ResetInstance();
+}
+BENCHMARK(BM_BusiestFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_LandingWithATallTower(benchmark::State& state) {
     auto engine = StartAutoplay();

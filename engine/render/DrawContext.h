@@ -25,6 +25,12 @@ public:
                                 ImageCache::Motion motion = ImageCache::Motion::Settled) {
         return images_.Get(sdl_, name, pixelsPerUnit, motion);
     }
+    // The same through a reference the caller keeps (found again when it is another cache's).
+    ImageCache::Texture Picture(std::string_view name, ImageCache::PictureRef& known, float pixelsPerUnit,
+                                ImageCache::Motion motion) {
+        known = images_.Find(name, known);
+        return images_.Get(sdl_, known, pixelsPerUnit, motion);
+    }
     // Pixels per unit of something drawn at scale 1 on this screen: scale steps count from it.
     float BaseScale() const { return images_.BaseScale(); }
     TextTextureCache::Texture Text(TTF_Font* face, const std::string& utf8) { return texts_.Get(sdl_, face, utf8); }

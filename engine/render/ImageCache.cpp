@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -32,7 +33,11 @@ bool EndsWith(std::string_view s, std::string_view tail) {
 }
 }  // namespace
 
-ImageCache::ImageCache(const AssetPaths& paths) : paths_(paths) {}
+namespace {
+std::atomic<uint64_t> g_cacheIds{0};
+}
+
+ImageCache::ImageCache(const AssetPaths& paths) : paths_(paths), id_(++g_cacheIds) {}
 
 ImageCache::~ImageCache() {
     rasterizer_.reset();  // no surface arrives after this
@@ -161,9 +166,22 @@ ImageCache::Scaled& ImageCache::Make(SDL_Renderer* renderer, Entry& entry, int s
     return scaled;
 }
 
+ImageCache::PictureRef ImageCache::Find(std::string_view name, PictureRef known) {
+    if (known.cache == id_ && known.entry) return known;
+    return {&Find(name), id_};
+}
+
+ImageCache::Texture ImageCache::Get(SDL_Renderer* renderer, PictureRef picture, float pixelsPerUnit, Motion motion) {
+    if (picture.cache != id_ || !picture.entry) return {};
+    return Get(renderer, *static_cast<Entry*>(const_cast<void*>(picture.entry)), pixelsPerUnit, motion);
+}
+
 ImageCache::Texture ImageCache::Get(SDL_Renderer* renderer, std::string_view name, float pixelsPerUnit,
                                     Motion motion) {
-    Entry& entry = Find(name);
+    return Get(renderer, Find(name), pixelsPerUnit, motion);
+}
+
+ImageCache::Texture ImageCache::Get(SDL_Renderer* renderer, Entry& entry, float pixelsPerUnit, Motion motion) {
     if (entry.missing || !renderer || !(pixelsPerUnit > 0)) return {};
     int step = StepOf(entry, pixelsPerUnit);
     auto it = entry.textures.find(step);

@@ -69,6 +69,15 @@ public:
     // steps). PNG pictures have one texture whatever the scale. The texture belongs to
     // the cache and stays valid until the next BeginFrame.
     Texture Get(SDL_Renderer* renderer, std::string_view name, float pixelsPerUnit, Motion motion = Motion::Settled);
+
+    // A picture found once by name, so a sprite drawn every frame skips the lookup.
+    // Only the cache that handed it out reads it (others find the name again).
+    struct PictureRef {
+        const void* entry = nullptr;
+        uint64_t cache = 0;
+    };
+    PictureRef Find(std::string_view name, PictureRef known);
+    Texture Get(SDL_Renderer* renderer, PictureRef picture, float pixelsPerUnit, Motion motion = Motion::Settled);
     // Queues the picture at `pixelsPerUnit` for a later frame's budget (a window only).
     void Prefetch(std::string_view name, float pixelsPerUnit);
 
@@ -120,8 +129,12 @@ private:
     void EvictAboveCap();
     void RunQueue(SDL_Renderer* renderer);
 
+    Texture Get(SDL_Renderer* renderer, Entry& entry, float pixelsPerUnit, Motion motion);
+
     const AssetPaths& paths_;
+    // Entries are never removed, so a PictureRef's entry lives as long as the cache.
     std::map<std::string, Entry, std::less<>> entries_;
+    uint64_t id_;  // tells this cache's PictureRefs from another's
     static constexpr int MAX_IN_FLIGHT = 2;
     static constexpr int MIN_STEP = -64;
     std::deque<Pending> queue_;

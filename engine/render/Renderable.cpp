@@ -35,6 +35,15 @@ bool Renderable::HasFloat(std::string_view name) const {
     return false;
 }
 
+void Renderable::InvalidateBounds() {
+    boundsValid_ = false;
+    // The renderer re-files only what the scene tells it moved.
+    if (!boundsQueued_.on && HasObject()) {
+        boundsQueued_.on = true;
+        GetScene().QueueBoundsChange(*this);
+    }
+}
+
 const Rect& Renderable::GetBounds() const {
     if (!boundsValid_) {
         bounds_ = ComputeBounds();

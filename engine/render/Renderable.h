@@ -50,11 +50,19 @@ public:
     // Appends this renderer's triangles; called by the renderer, far to near.
     virtual void Draw(DrawContext& context) = 0;
 
+    // For the renderer's culling index: where it filed this renderer, and the mark that
+    // says the scene has it queued as moved (see Scene::QueueBoundsChange).
+    int CullSlot() const { return cullSlot_; }
+    void SetCullSlot(int slot) { cullSlot_ = slot; }
+    void ClearBoundsQueued() { boundsQueued_.on = false; }
+
 protected:
     virtual Rect ComputeBounds() const = 0;
-    void OnTransformChanged() override { boundsValid_ = false; }
+    void OnTransformChanged() override { InvalidateBounds(); }
+    // Cameras pick renderers by layer: the renderer files it anew, as after a move.
+    void OnLayerChanged() override { InvalidateBounds(); }
     // Call when what the bounds depend on (other than the transform) changes.
-    void InvalidateBounds() { boundsValid_ = false; }
+    void InvalidateBounds();
     // The engine's renderer and fonts, when this scene runs inside an engine.
     Renderer* FindRenderer() const;
     FontSystem* FindFonts() const;
@@ -64,8 +72,17 @@ private:
     BlendMode blendMode_ = BlendMode::Normal;
     bool pointerTarget_ = true;
     std::vector<std::pair<std::string, float>> floats_;
+    // A copy is filed by nobody yet: the mark does not carry over.
+    struct QueueMark {
+        bool on = false;
+        QueueMark() = default;
+        QueueMark(const QueueMark&) {}
+        QueueMark& operator=(const QueueMark&) { return *this; }
+    };
     mutable Rect bounds_;
     mutable bool boundsValid_ = false;
+    QueueMark boundsQueued_;
+    int cullSlot_ = -1;
 };
 
 }  // namespace stackora

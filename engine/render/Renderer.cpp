@@ -140,14 +140,17 @@ void Renderer::Render(Scene& scene) {
         return a.order < b.order;
     });
 
-    // One pass reads each renderer's layer and bounds for all cameras, so the cameras
-    // then scan a compact array: a tall tower's hidden pieces cost a few loads each.
+    // The index is filed anew only when the renderers were gathered again or the drawn
+    // layers changed; otherwise it re-files just the renderers the scene says moved.
     uint32_t drawnLayers = 0;
     for (const CameraItem& item : cameras_) drawnLayers |= item.camera->GetCullingMask();
-    placed_.clear();
-    for (const SceneRenderers::Entry& entry : renderers) {
-        uint32_t layerBit = Camera::LayerBit(entry.renderable->Object().Layer()) & drawnLayers;
-        placed_.push_back({layerBit ? entry.renderable->GetBounds() : Rect{}, layerBit});
+    scene.TakeBoundsChanges(moved_);
+    if (gathered_.Generation() != indexedGeneration_ || drawnLayers != indexedLayers_) {
+        index_.Rebuild(renderers, drawnLayers);
+        indexedGeneration_ = gathered_.Generation();
+        indexedLayers_ = drawnLayers;
+    } else {
+        index_.Update(moved_);
     }
 
     drawList_.AddClear(Color::Black());  // what shows where no camera paints
@@ -176,15 +179,10 @@ void Renderer::Render(Scene& scene) {
         view.pixelsPerUnit *= box.scale;
         if (camera->GetClears()) drawList_.AddClear(camera->GetBackgroundColor());
         visible_.clear();
-        uint32_t mask = camera->GetCullingMask();
-        for (size_t i = 0; i < placed_.size(); ++i) {
-            if ((placed_[i].layerBit & mask) == 0) continue;
-            if (!placed_[i].bounds.Overlaps(view.visibleWorld)) {
-                ++stats_.culled;
-                continue;
-            }
-            visible_.push_back({renderers[i].renderable, gathered_.Depth(renderers[i]), static_cast<int>(i)});
-        }
+        seen_.clear();
+        int onLayers = index_.Query(view.visibleWorld, camera->GetCullingMask(), seen_);
+        stats_.culled += onLayers - static_cast<int>(seen_.size());
+        for (int i : seen_) visible_.push_back({renderers[i].renderable, gathered_.Depth(renderers[i]), i});
         std::sort(visible_.begin(), visible_.end(), [](const Item& a, const Item& b) {
             if (a.depth != b.depth) return a.depth > b.depth;  // far first
             return a.order < b.order;

@@ -2,8 +2,9 @@
 // Draws the scene through its cameras. Each frame it takes the scene's renderers and
 // cameras in tree order (gathered again only when the scene's structure changed),
 // then for every camera in increasing depth: clears if the camera clears, keeps the
-// renderers on its layers whose cached bounds meet its view, orders them far to near
-// by depth (ties in tree order) and appends their triangles to the frame's draw list.
+// renderers on its layers whose cached bounds meet its view (found through an index
+// that re-files only what moved), orders them far to near by depth (ties in tree
+// order) and appends their triangles to the frame's draw list.
 //
 // Video modes: a window (accelerated, falling back to software; resizable, the
 // portrait picture letterboxed and drawn at the real pixel size, see PixelScale), an
@@ -16,6 +17,7 @@
 
 #include "engine/app/EngineConfig.h"
 #include "engine/core/Math.h"
+#include "engine/render/CullingIndex.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/ImageCache.h"
 #include "engine/render/SceneRenderers.h"
@@ -96,11 +98,6 @@ private:
         Camera* camera;
         int order;
     };
-    // A renderer's bounds and layer bit for this frame; the bit is 0 on layers no camera draws.
-    struct Placed {
-        Rect bounds;
-        uint32_t layerBit;
-    };
     void OpenWindow(const EngineConfig& config, const AssetPaths& paths);
     void OpenOffscreen(int width, int height);
     // Where the game's screen lands in the window's output pixels.
@@ -126,7 +123,11 @@ private:
     // A cache of the scene's tree, so RenderersAt may refresh it too.
     mutable SceneRenderers gathered_;
     std::vector<CameraItem> cameras_;
-    std::vector<Placed> placed_;  // one per gathered renderer, in the same order
+    CullingIndex index_;
+    uint64_t indexedGeneration_ = 0;  // the gathering the index was built from
+    uint32_t indexedLayers_ = 0;
+    std::vector<Renderable*> moved_;
+    std::vector<int> seen_;
     std::vector<Item> visible_;
     FrameStats stats_;
     int64_t frame_ = 0;

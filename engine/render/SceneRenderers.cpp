@@ -12,6 +12,7 @@ void SceneRenderers::Refresh(const Scene& scene) {
     if (&scene != scene_ || scene.StructureVersion() != version_) {
         scene_ = &scene;
         version_ = scene.StructureVersion();
+        ++generation_;
         renderers_.clear();
         cameras_.clear();
         canvases_.clear();

@@ -31,6 +31,8 @@ public:
     const std::vector<Camera*>& Cameras() const { return cameras_; }
     // World z plus the offset of the canvas it stands under, as of the last Refresh.
     float Depth(const Entry& entry) const;
+    // Moves each time the lists are gathered anew.
+    uint64_t Generation() const { return generation_; }
 
 private:
     struct CanvasSlot {
@@ -42,6 +44,7 @@ private:
 
     const Scene* scene_ = nullptr;
     uint64_t version_ = 0;
+    uint64_t generation_ = 0;
     std::vector<Entry> renderers_;
     std::vector<Camera*> cameras_;
     std::vector<CanvasSlot> canvases_;  // outer canvases before inner ones

@@ -14,8 +14,11 @@ constexpr int RING_SEGMENTS = 96;  // for a full turn
 }
 
 void SpriteRenderer::SetPicture(std::string name) {
+    // Frame animations and night changers set the picture they show again and again.
+    if (name == picture_ && mesh_.empty()) return;
     picture_ = std::move(name);
     pictureSize_.reset();
+    pictureRef_ = {};
     mesh_.clear();
     meshTriangles_.clear();
     InvalidateBounds();
@@ -28,6 +31,7 @@ void SpriteRenderer::SetMesh(std::vector<Vec2> points) {
     for (Vec2 p : mesh_) meshRect_.Encapsulate(p);
     picture_.clear();
     pictureSize_.reset();
+    pictureRef_ = {};
     InvalidateBounds();
 }
 
@@ -85,7 +89,7 @@ void SpriteRenderer::DrawPicture(DrawContext& context, bool ring) {
                                 : lastPixelScale_ == pixelScale ? ImageCache::Motion::Settled
                                                                 : ImageCache::Motion::Moving;
     lastPixelScale_ = pixelScale;
-    ImageCache::Texture texture = context.Picture(picture_, pixelScale, motion);
+    ImageCache::Texture texture = context.Picture(picture_, pictureRef_, pixelScale, motion);
     if (context.HasPixels() && !texture.texture) return;  // missing: logged by the cache, nothing drawn
 
     Color color = Multiply(color_, GetMaterialColor());

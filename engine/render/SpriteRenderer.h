@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/ImageCache.h"
 #include "engine/render/Renderable.h"
 #include "engine/resources/EnumNames.h"
 
@@ -52,6 +53,8 @@ private:
 
     std::string picture_;
     mutable std::optional<Vec2> pictureSize_;
+    // The picture's place in the cache that last drew it: no lookup by name each frame.
+    ImageCache::PictureRef pictureRef_;
     std::vector<Vec2> mesh_;
     std::vector<int> meshTriangles_;
     Rect meshRect_;

@@ -52,6 +52,8 @@ public:
     // last read. Later changes are heard only once it has been read again (e.g.
     // LocalToWorld); not here, though, while the change is still reaching children.
     virtual void OnTransformChanged() {}
+    // The object moved to another layer.
+    virtual void OnLayerChanged() {}
 
     // A mark a subsystem puts on its own component classes so it can find them
     // without a cast; 0 unless set. The values belong to that subsystem.
@@ -67,6 +69,8 @@ protected:
           role_(other.role_) {}
 
     void ListenToTransform() { listensToTransform_ = true; }
+    // False until the component is added to an object.
+    bool HasObject() const { return owner_ != nullptr; }
     // For a component whose per-step work is over for good (a shape frozen into the
     // tower): its FixedUpdate is never called again, so a tall tower costs no steps.
     void StopFixedUpdates();

@@ -16,6 +16,7 @@ Scene::Scene() { StructureChanged(); }
 void Scene::StructureChanged() {
     structureVersion_ = ++g_structureStamp;
     startsToCheck_ = true;
+    boundsChanged_.clear();
 }
 
 Scene::~Scene() {

@@ -16,6 +16,7 @@
 namespace stackora {
 
 class Engine;
+class Renderable;
 
 class Scene {
 public:
@@ -64,6 +65,17 @@ public:
     // (the prefab loader attaches components first and wakes them once all fields are set).
     void AwakeComponents(SceneObject& root);
 
+    // Renderers whose world bounds changed since the renderer last took them (each once;
+    // the renderer clears their marks). Emptied whenever the structure changes: the
+    // renderer then reads every renderer's bounds anew, so the list never holds a
+    // renderer that was freed. One renderer takes them per scene.
+    void QueueBoundsChange(Renderable& renderable) { boundsChanged_.push_back(&renderable); }
+    // Hands the queue to `out` (its old content is dropped) and starts a new one.
+    void TakeBoundsChanges(std::vector<Renderable*>& out) {
+        out.swap(boundsChanged_);
+        boundsChanged_.clear();
+    }
+
 private:
     friend class SceneObject;
     friend class Component;
@@ -96,6 +108,7 @@ private:
     int objectCount_ = 0;
     uint64_t structureVersion_ = 0;
     bool tearingDown_ = false;
+    std::vector<Renderable*> boundsChanged_;
 };
 
 }  // namespace stackora

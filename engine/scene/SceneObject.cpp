@@ -15,8 +15,14 @@ SceneObject::~SceneObject() {
     --scene_.objectCount_;
 }
 
-void SceneObject::SetLayerRecursively(int layer) {
+void SceneObject::SetLayer(int layer) {
+    if (layer == layer_) return;
     layer_ = layer;
+    for (size_t i = 0; i < components_.size(); ++i) components_[i]->OnLayerChanged();
+}
+
+void SceneObject::SetLayerRecursively(int layer) {
+    SetLayer(layer);
     for (auto& child : children_) child->SetLayerRecursively(layer);
 }
 

@@ -31,7 +31,8 @@ public:
 
     // Render layer: 0 draws with the GUI camera, 8 with the play camera.
     int Layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    // Its components hear of a new layer (OnLayerChanged).
+    void SetLayer(int layer);
     // Sets the layer of this object and every descendant.
     void SetLayerRecursively(int layer);
 

@@ -60,6 +60,45 @@ TEST_F(FrameTest, TallTowerDrawsOnlyWhatTheCameraSees) {
     EXPECT_EQ(renderer.LastFrame().drawn, 19);  // centres 9200 to 10800
 }
 
+TEST_F(FrameTest, CullingFollowsMovesLayersAndRemovalsAsAFullScanWould) {
+    Camera* camera = AddCamera(scene, "camera", Camera::LayerBit(0) | Camera::LayerBit(8), 0);
+    std::vector<SpriteRenderer*> sprites;
+    SceneObject* tower = scene.CreateObject("tower");
+    for (int i = 0; i < 120; ++i)
+        sprites.push_back(AddSprite(scene, "piece", "test/square", {0, i * 150.0f, 0}, Color::White(), tower));
+    // Every renderer on the camera's layers whose bounds meet its view, counted the slow way.
+    auto expectFullScan = [&] {
+        Rect view = camera->View(renderer.PixelWidth(), renderer.PixelHeight()).visibleWorld;
+        int seen = 0, onLayers = 0;
+        for (SpriteRenderer* s : sprites) {
+            if (!s->IsActiveAndEnabled() || !camera->DrawsLayer(s->Object().Layer())) continue;
+            ++onLayers;
+            if (s->GetBounds().Overlaps(view)) ++seen;
+        }
+        EXPECT_EQ(renderer.LastFrame().drawn, seen);
+        EXPECT_EQ(renderer.LastFrame().culled, onLayers - seen);
+    };
+    engine.RunFrame(FRAME);
+    expectFullScan();
+    uint32_t state = 12345;
+    auto next = [&] { return state = state * 1103515245u + 12345u, static_cast<int>((state >> 8) % 1000); };
+    for (int frame = 0; frame < 60; ++frame) {
+        for (int k = 0; k < 6; ++k) {
+            SpriteRenderer* s = sprites[next() % sprites.size()];
+            switch (next() % 5) {
+                case 0: s->GetTransform().SetLocalPosition({0, next() * 20.0f - 2000, 0}); break;
+                case 1: s->Object().SetLayer(next() % 2 ? 8 : 3); break;      // 3: no camera draws it
+                case 2: s->SetEnabled(next() % 2 == 0); break;
+                case 3: s->GetTransform().SetLocalScale({1, next() * 0.2f + 0.1f, 1}); break;  // up to 20 bands tall
+                case 4: tower->transform.SetLocalPosition({0, next() - 500.0f, 0}); break;
+            }
+        }
+        camera->GetTransform().SetLocalPosition({0, next() * 18.0f, 0});
+        engine.RunFrame(FRAME);
+        expectFullScan();
+    }
+}
+
 TEST_F(FrameTest, NullModeBuildsTheListWithoutPixels) {
     AddCamera(scene, "camera", Camera::ALL_LAYERS, 0);
     AddSprite(scene, "badge", "test/badge", {0, 0, 0});
