@@ -2,90 +2,54 @@
 // on one data folder.
 
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "engine/prefs/SqlitePreferencesStore.h"
 #include "game/progression/GameDataKeys.h"
+#include "support/ChildProgram.h"
 
 using namespace stackora;
 namespace fs = std::filesystem;
 
 namespace {
 
-const std::string PROGRAM = STACKORA_BUILD_DIR "/stackora";
 constexpr auto PATIENCE = std::chrono::seconds(20);
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 // One run of the program, headless, on a data folder; killed if a test leaves it running.
 class ProgramRun {
 public:
-    ProgramRun(const fs::path& dataDir, const fs::path& output, int frames) : output_(output) {
-        std::vector<std::string> args = {PROGRAM,      "--headless", "--frames", std::to_string(frames), "--data-dir",
-                                         dataDir.string(), "--dump-save", StartedFile()};
-        fs::remove(StartedFile());
-        pid_ = fork();
-        if (pid_ != 0) return;
-        // As a terminal starts it: every signal at its default.
-        for (int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, SIG_DFL);
-        int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(fd, STDERR_FILENO);
-        std::vector<char*> argv;
-        for (auto& arg : args) argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        execv(PROGRAM.c_str(), argv.data());
-        _exit(127);
-    }
-    ~ProgramRun() {
-        if (pid_ > 0 && !done_) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
+    ProgramRun(const fs::path& dataDir, const fs::path& output, int frames)
+        : started_(Cleared(output.string() + ".started.json")),
+          child_({"--headless", "--frames", std::to_string(frames), "--data-dir", dataDir.string(), "--dump-save",
+                  started_.string()},
+                 output) {}
     // True once the first frame is done (the saved record is dumped at its end).
     bool WaitUntilPlaying() {
         for (auto until = std::chrono::steady_clock::now() + PATIENCE; std::chrono::steady_clock::now() < until;) {
-            if (fs::exists(StartedFile())) return true;
-            if (waitpid(pid_, &status_, WNOHANG) == pid_) {
-                done_ = true;
-                return false;
-            }
+            if (fs::exists(started_)) return true;
+            if (!child_.Running()) return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         return false;
     }
-    void Signal(int signal) { kill(pid_, signal); }
+    void Signal(int signal) { child_.Signal(signal); }
     // The exit status, or -signal when a signal ended it; -1000 when it did not end in time.
-    int Wait() {
-        for (auto until = std::chrono::steady_clock::now() + PATIENCE; !done_ && std::chrono::steady_clock::now() < until;) {
-            if (waitpid(pid_, &status_, WNOHANG) == pid_) done_ = true;
-            else std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        if (!done_) return -1000;
-        return WIFEXITED(status_) ? WEXITSTATUS(status_) : -WTERMSIG(status_);
-    }
-    std::string Output() const { return ReadText(output_); }
+    int Wait() { return child_.Wait(PATIENCE); }
+    std::string Output() const { return child_.Output(); }
 
 private:
-    std::string StartedFile() const { return output_.string() + ".started.json"; }
+    static fs::path Cleared(const fs::path& path) {
+        fs::remove(path);
+        return path;
+    }
 
-    fs::path output_;
-    pid_t pid_ = -1;
-    int status_ = 0;
-    bool done_ = false;
+    fs::path started_;
+    test::ChildProgram child_;
 };
 
 constexpr int FOREVER = 1'000'000'000;  // frames: far longer than any test waits
