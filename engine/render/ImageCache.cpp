@@ -195,7 +195,7 @@ ImageCache::Texture ImageCache::Get(SDL_Renderer* renderer, Entry& entry, float 
     // A window's frame: draw another step of it rather than wait for this one.
     auto larger = entry.textures.upper_bound(step);
     if (larger != entry.textures.end()) {
-        if (motion == Motion::Settled) Queue(entry, step);
+        if (motion == Motion::Settled) Queue(entry, step, QueueAt::Front);
         larger->second.lastUsed = frame_;
         return larger->second.texture;
     }
@@ -208,7 +208,7 @@ ImageCache::Texture ImageCache::Get(SDL_Renderer* renderer, Entry& entry, float 
     }
     if (!entry.textures.empty()) {
         // One step on its way that will be larger is enough while the scale moves.
-        if (motion != Motion::Moving || !IsQueuedAtOrAbove(entry, step)) Queue(entry, wanted);
+        if (motion != Motion::Moving || !IsQueuedAtOrAbove(entry, step)) Queue(entry, wanted, QueueAt::Front);
         Scaled& smaller = entry.textures.rbegin()->second;
         smaller.lastUsed = frame_;
         return smaller.texture;
@@ -221,15 +221,7 @@ void ImageCache::Prefetch(std::string_view name, float pixelsPerUnit) {
     Entry& entry = Find(name);
     if (entry.missing) return;
     int step = StepOf(entry, pixelsPerUnit);
-    if (!entry.textures.count(step)) Queue(entry, step);
-}
-
-bool ImageCache::IsQueued(const Entry& entry, int step) const {
-    for (const Pending& p : queue_)
-        if (p.entry == &entry && p.step == step) return true;
-    for (const auto& [id, p] : inFlight_)
-        if (p.entry == &entry && p.step == step) return true;
-    return false;
+    if (!entry.textures.count(step)) Queue(entry, step, QueueAt::Back);
 }
 
 bool ImageCache::IsQueuedAtOrAbove(const Entry& entry, int step) const {
@@ -240,8 +232,17 @@ bool ImageCache::IsQueuedAtOrAbove(const Entry& entry, int step) const {
     return false;
 }
 
-void ImageCache::Queue(Entry& entry, int step) {
-    if (!IsQueued(entry, step)) queue_.push_back({&entry, step});
+void ImageCache::Queue(Entry& entry, int step, QueueAt at) {
+    for (const auto& [id, p] : inFlight_)
+        if (p.entry == &entry && p.step == step) return;
+    auto waiting = std::find_if(queue_.begin(), queue_.end(),
+                                [&](const Pending& p) { return p.entry == &entry && p.step == step; });
+    if (waiting != queue_.end()) {
+        if (at == QueueAt::Back) return;
+        queue_.erase(waiting);
+    }
+    if (at == QueueAt::Front) queue_.push_front({&entry, step});
+    else queue_.push_back({&entry, step});
 }
 
 void ImageCache::RunQueue(SDL_Renderer* renderer) {

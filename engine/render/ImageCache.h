@@ -123,8 +123,10 @@ private:
     Vec2 PixelSize(const Entry& entry, int step) const;
     Scaled& Make(SDL_Renderer* renderer, Entry& entry, int step);
     Scaled& Store(SDL_Renderer* renderer, Entry& entry, int step, SDL_Surface* surface, double rasterMs);
-    void Queue(Entry& entry, int step);
-    bool IsQueued(const Entry& entry, int step) const;
+    // A picture a frame is drawing now goes ahead of the prefetched ones, which may be
+    // a whole game's worth at start-up.
+    enum class QueueAt { Front, Back };
+    void Queue(Entry& entry, int step, QueueAt at);
     bool IsQueuedAtOrAbove(const Entry& entry, int step) const;
     void EvictAboveCap();
     void RunQueue(SDL_Renderer* renderer);

@@ -3,7 +3,13 @@
 // frame, stretched pictures are made once, and queued pictures are ready before their
 // first use. Drawn offscreen with the window's way of making pictures.
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/render/ImageCache.h"
@@ -34,6 +40,16 @@ protected:
             engine.RunFrame(FRAME);
         }
         EXPECT_FALSE(images.Busy());
+    }
+
+    // Pixel width of the picture the last frame drew (the only one in these scenes).
+    int DrawnPictureWidth() {
+        for (const DrawCommand& command : engine.GetRenderer().LastDrawList().Commands()) {
+            int width = 0, height = 0;
+            if (command.texture && SDL_QueryTexture(command.texture, nullptr, nullptr, &width, &height) == 0)
+                return width;
+        }
+        return 0;
     }
 
     Engine engine{RenderConfig(VideoMode::Offscreen)};
@@ -103,6 +119,32 @@ TEST_F(PictureBudgetTest, PrefetchedPicturesAreReadyBeforeTheScreenShows) {
     engine.GetResources().Instantiate("prefabs/sample_scene");
     Frames(2);
     EXPECT_EQ(images.RasterizeCount(), made) << "every picture of the screen was made ahead";
+}
+
+TEST_F(PictureBudgetTest, APictureOnTheScreenGoesAheadOfThePrefetchedOnes) {
+    // A start-up's worth of pictures queued for later screens...
+    for (const char* name : {"test/disc", "test/square"})
+        for (int i = 0; i < 50; ++i) images.Prefetch(name, images.BaseScale() * 0.05f * std::exp2(i / 8.0f));
+    // ...and a button growing in from nothing, as a screen's show does.
+    SpriteRenderer* badge = AddSprite(engine.GetScene(), "badge", "test/badge", {0, 0, 0});
+    Transform& t = badge->GetTransform();
+    for (int i = 1; i <= 18; ++i) {
+        float s = i / 18.0f;
+        t.SetLocalScale({s, s, 1});
+        engine.RunFrame(FRAME);
+    }
+    // Frame by frame until everything is made: which picture is drawn, and what still waits.
+    std::vector<std::pair<int, size_t>> frames;
+    for (int i = 0; i < 2000 && images.Busy(); ++i) {
+        SDL_Delay(1);
+        engine.RunFrame(FRAME);
+        frames.push_back({DrawnPictureWidth(), images.QueuedCount()});
+    }
+    ASSERT_FALSE(images.Busy());
+    int ownSize = DrawnPictureWidth();
+    auto first = std::find_if(frames.begin(), frames.end(), [&](const auto& f) { return f.first == ownSize; });
+    ASSERT_NE(first, frames.end());
+    EXPECT_GT(first->second, 0u) << "the button was drawn at its own size only once every later screen's picture was made";
 }
 
 TEST(PrefabPictures, ScalesMultiplyDownTheTreeAndNamedPicturesCount) {
