@@ -25,48 +25,55 @@ bool Banded(const Rect& b) {
 }  // namespace
 
 void CullingIndex::Rebuild(const std::vector<SceneRenderers::Entry>& renderers, uint32_t drawnLayers) {
-    slots_.assign(renderers.size(), Slot{});
-    seen_.assign(renderers.size(), 0);
+    slots_.clear();
+    freeSlots_.clear();
+    kept_.clear();
+    seen_.clear();
     query_ = 0;
     drawnLayers_ = drawnLayers;
     wide_.clear();
     std::fill(std::begin(layerCounts_), std::end(layerCounts_), 0);
-    int lowest = 0, highest = -1;
+    for (auto& list : bands_) list.clear();
+    bandCount_ = 0;
+    Sync(renderers);
+}
+
+void CullingIndex::Sync(const std::vector<SceneRenderers::Entry>& renderers) {
+    ++sync_;
     for (size_t i = 0; i < renderers.size(); ++i) {
         Renderable* renderable = renderers[i].renderable;
-        Slot& slot = slots_[i];
-        slot.renderable = renderable;
-        renderable->SetCullSlot(static_cast<int>(i));
-        renderable->ClearBoundsQueued();
-        slot.layerBit = Camera::LayerBit(renderable->Object().Layer()) & drawnLayers;
-        if (!slot.layerBit) continue;
-        ++layerCounts_[std::countr_zero(slot.layerBit)];
-        slot.bounds = renderable->GetBounds();
-        if (!Banded(slot.bounds)) {
-            slot.lastBand = slot.firstBand - 1;
+        int s = renderable->CullSlot();
+        if (s >= 0 && s < static_cast<int>(slots_.size()) && slots_[s].renderable == renderable) {
+            kept_[s] = sync_;
+            slots_[s].order = static_cast<int>(i);
+            if (renderable->BoundsQueued()) {
+                Remove(s);
+                Place(s);
+            }
             continue;
         }
-        // Absolute bands for now; made relative to the lowest once it is known.
-        slot.firstBand = BandOf(slot.bounds.yMin);
-        slot.lastBand = BandOf(slot.bounds.yMax);
-        if (highest < lowest) lowest = slot.firstBand, highest = slot.lastBand;
-        lowest = std::min(lowest, slot.firstBand);
-        highest = std::max(highest, slot.lastBand);
+        if (freeSlots_.empty()) {
+            s = static_cast<int>(slots_.size());
+            slots_.emplace_back();
+            kept_.push_back(0);
+            seen_.push_back(0);
+        } else {
+            s = freeSlots_.back();
+            freeSlots_.pop_back();
+        }
+        slots_[s] = Slot{};
+        slots_[s].renderable = renderable;
+        slots_[s].order = static_cast<int>(i);
+        kept_[s] = sync_;
+        renderable->SetCullSlot(s);
+        Place(s);
     }
-    firstBand_ = lowest;
-    bandCount_ = highest - lowest + 1;
-    if (static_cast<int>(bands_.size()) < bandCount_) bands_.resize(bandCount_);
-    for (auto& list : bands_) list.clear();
-    for (size_t i = 0; i < slots_.size(); ++i) {
-        Slot& slot = slots_[i];
-        if (!slot.layerBit) continue;
-        if (slot.lastBand < slot.firstBand) {
-            wide_.push_back(static_cast<int>(i));
-            continue;
-        }
-        slot.firstBand -= firstBand_;
-        slot.lastBand -= firstBand_;
-        for (int band = slot.firstBand; band <= slot.lastBand; ++band) bands_[band].push_back(static_cast<int>(i));
+    // What left the list is dropped without a look at the renderer itself.
+    for (size_t s = 0; s < slots_.size(); ++s) {
+        if (!slots_[s].renderable || kept_[s] == sync_) continue;
+        Remove(static_cast<int>(s));
+        slots_[s].renderable = nullptr;
+        freeSlots_.push_back(static_cast<int>(s));
     }
 }
 
@@ -74,30 +81,50 @@ void CullingIndex::Update(const std::vector<Renderable*>& moved) {
     for (Renderable* renderable : moved) {
         int i = renderable->CullSlot();
         if (i < 0 || i >= static_cast<int>(slots_.size()) || slots_[i].renderable != renderable) continue;
-        renderable->ClearBoundsQueued();
-        Slot& slot = slots_[i];
-        if (slot.layerBit) {
-            Unfile(i);
-            --layerCounts_[std::countr_zero(slot.layerBit)];
-        }
-        slot.layerBit = Camera::LayerBit(renderable->Object().Layer()) & drawnLayers_;
-        if (!slot.layerBit) continue;
-        ++layerCounts_[std::countr_zero(slot.layerBit)];
-        slot.bounds = renderable->GetBounds();
-        File(i);
+        Remove(i);
+        Place(i);
     }
+}
+
+void CullingIndex::Place(int i) {
+    Slot& slot = slots_[i];
+    slot.renderable->ClearBoundsQueued();
+    slot.layerBit = Camera::LayerBit(slot.renderable->Object().Layer()) & drawnLayers_;
+    if (!slot.layerBit) return;
+    ++layerCounts_[std::countr_zero(slot.layerBit)];
+    slot.bounds = slot.renderable->GetBounds();
+    File(i);
+}
+
+void CullingIndex::Remove(int i) {
+    Slot& slot = slots_[i];
+    if (!slot.layerBit) return;
+    Unfile(i);
+    --layerCounts_[std::countr_zero(slot.layerBit)];
+    slot.layerBit = 0;
+}
+
+void CullingIndex::Cover(int first, int last) {
+    if (bandCount_ == 0) firstBand_ = first;
+    int lowest = std::min(firstBand_, first);
+    int highest = std::max(firstBand_ + bandCount_ - 1, last);
+    // Bands past bandCount_ are empty, so the ones below can be put in front of them.
+    if (lowest < firstBand_) bands_.insert(bands_.begin(), firstBand_ - lowest, std::vector<int>{});
+    firstBand_ = lowest;
+    bandCount_ = highest - lowest + 1;
+    if (static_cast<int>(bands_.size()) < bandCount_) bands_.resize(bandCount_);
 }
 
 void CullingIndex::File(int i) {
     Slot& slot = slots_[i];
     const Rect& b = slot.bounds;
     if (Banded(b)) {
-        slot.firstBand = BandOf(b.yMin) - firstBand_;
-        slot.lastBand = BandOf(b.yMax) - firstBand_;
-        if (slot.firstBand >= 0 && slot.lastBand < bandCount_) {
-            for (int band = slot.firstBand; band <= slot.lastBand; ++band) bands_[band].push_back(i);
-            return;
-        }
+        int first = BandOf(b.yMin), last = BandOf(b.yMax);
+        if (bandCount_ == 0 || first < firstBand_ || last >= firstBand_ + bandCount_) Cover(first, last);
+        slot.firstBand = first;
+        slot.lastBand = last;
+        for (int band = first; band <= last; ++band) bands_[band - firstBand_].push_back(i);
+        return;
     }
     slot.firstBand = 0;
     slot.lastBand = -1;
@@ -116,7 +143,7 @@ void CullingIndex::Unfile(int i) {
         drop(wide_);
         return;
     }
-    for (int band = slot.firstBand; band <= slot.lastBand; ++band) drop(bands_[band]);
+    for (int band = slot.firstBand; band <= slot.lastBand; ++band) drop(bands_[band - firstBand_]);
 }
 
 int CullingIndex::Query(const Rect& view, uint32_t mask, std::vector<int>& out) {
@@ -128,7 +155,7 @@ int CullingIndex::Query(const Rect& view, uint32_t mask, std::vector<int>& out) 
         if (seen_[i] == query_) return;
         seen_[i] = query_;
         const Slot& slot = slots_[i];
-        if ((slot.layerBit & mask) && slot.bounds.Overlaps(view)) out.push_back(i);
+        if ((slot.layerBit & mask) && slot.bounds.Overlaps(view)) out.push_back(slot.order);
     };
     for (int i : wide_) consider(i);
     if (view.IsEmpty()) return onLayers;

@@ -55,6 +55,7 @@ public:
     int CullSlot() const { return cullSlot_; }
     void SetCullSlot(int slot) { cullSlot_ = slot; }
     void ClearBoundsQueued() { boundsQueued_.on = false; }
+    bool BoundsQueued() const { return boundsQueued_.on; }
 
 protected:
     virtual Rect ComputeBounds() const = 0;
