@@ -13,14 +13,12 @@ namespace stackora {
 namespace {
 // About a third of a screen's height in world units.
 constexpr float BAND_HEIGHT = 512;
-// Renderers crossing this many bands or more are checked by every query instead.
-constexpr int MAX_BANDS = 8;
 // Multiplying by a power of two's inverse is exact: the same as dividing.
 int BandOf(float y) { return static_cast<int>(std::floor(y * (1 / BAND_HEIGHT))); }
 bool InBandRange(float y) { return std::isfinite(y) && std::fabs(y) < 1e6f; }
 // Bounds that go under the bands they cross; others are checked by every query.
-bool Banded(const Rect& b) {
-    return !b.IsEmpty() && InBandRange(b.yMin) && InBandRange(b.yMax) && BandOf(b.yMax) - BandOf(b.yMin) < MAX_BANDS;
+bool Banded(const Rect& b, int maxBands) {
+    return !b.IsEmpty() && InBandRange(b.yMin) && InBandRange(b.yMax) && BandOf(b.yMax) - BandOf(b.yMin) < maxBands;
 }
 }  // namespace
 
@@ -118,32 +116,41 @@ void CullingIndex::Cover(int first, int last) {
 void CullingIndex::File(int i) {
     Slot& slot = slots_[i];
     const Rect& b = slot.bounds;
-    if (Banded(b)) {
+    if (Banded(b, MAX_BANDS)) {
         int first = BandOf(b.yMin), last = BandOf(b.yMax);
         if (bandCount_ == 0 || first < firstBand_ || last >= firstBand_ + bandCount_) Cover(first, last);
         slot.firstBand = first;
         slot.lastBand = last;
-        for (int band = first; band <= last; ++band) bands_[band - firstBand_].push_back(i);
+        for (int band = first; band <= last; ++band) {
+            std::vector<int>& list = bands_[band - firstBand_];
+            slot.at[band - first] = static_cast<int>(list.size());
+            list.push_back(i);
+        }
         return;
     }
     slot.firstBand = 0;
     slot.lastBand = -1;
+    slot.at[0] = static_cast<int>(wide_.size());
     wide_.push_back(i);
 }
 
 void CullingIndex::Unfile(int i) {
     const Slot& slot = slots_[i];
-    auto drop = [i](std::vector<int>& list) {
-        auto it = std::find(list.begin(), list.end(), i);
-        if (it == list.end()) return;
-        *it = list.back();
+    // The list's last entry takes the place of the one going, and learns where it is now.
+    // A wide renderer's place is at[0]; a banded one's in band b is at[b - firstBand].
+    auto drop = [this](std::vector<int>& list, int at, bool wide, int band) {
+        int last = list.back();
+        list[at] = last;
+        Slot& moved = slots_[last];
+        moved.at[wide ? 0 : band - moved.firstBand] = at;
         list.pop_back();
     };
     if (slot.lastBand < slot.firstBand) {
-        drop(wide_);
+        drop(wide_, slot.at[0], true, 0);
         return;
     }
-    for (int band = slot.firstBand; band <= slot.lastBand; ++band) drop(bands_[band - firstBand_]);
+    for (int band = slot.firstBand; band <= slot.lastBand; ++band)
+        drop(bands_[band - firstBand_], slot.at[band - slot.firstBand], false, band);
 }
 
 int CullingIndex::Query(const Rect& view, uint32_t mask, std::vector<int>& out) {

@@ -36,12 +36,17 @@ public:
     int Query(const Rect& view, uint32_t mask, std::vector<int>& out);
 
 private:
+    // Renderers crossing this many bands or more are checked by every query instead.
+    static constexpr int MAX_BANDS = 8;
     struct Slot {
         Renderable* renderable = nullptr;  // null: a free slot
         int order = 0;  // position in the gathered list
         Rect bounds;
         uint32_t layerBit = 0;  // 0: on no drawn layer, filed nowhere
         int firstBand = 0, lastBand = -1;  // world bands; lastBand < firstBand: in the wide list
+        // Where it stands in the list of each of its bands (from firstBand up), or in the
+        // wide list, so taking it out needs no search.
+        int at[MAX_BANDS] = {};
     };
     // Reads the renderer's layer and bounds and files it (its mark cleared).
     void Place(int slot);
