@@ -13,65 +13,60 @@ namespace stackora {
 namespace {
 // About a third of a screen's height in world units.
 constexpr float BAND_HEIGHT = 512;
+// Renderers crossing this many bands or more are checked by every query instead.
+constexpr int MAX_BANDS = 8;
 // Multiplying by a power of two's inverse is exact: the same as dividing.
 int BandOf(float y) { return static_cast<int>(std::floor(y * (1 / BAND_HEIGHT))); }
 bool InBandRange(float y) { return std::isfinite(y) && std::fabs(y) < 1e6f; }
 // Bounds that go under the bands they cross; others are checked by every query.
-bool Banded(const Rect& b, int maxBands) {
-    return !b.IsEmpty() && InBandRange(b.yMin) && InBandRange(b.yMax) && BandOf(b.yMax) - BandOf(b.yMin) < maxBands;
+bool Banded(const Rect& b) {
+    return !b.IsEmpty() && InBandRange(b.yMin) && InBandRange(b.yMax) && BandOf(b.yMax) - BandOf(b.yMin) < MAX_BANDS;
 }
 }  // namespace
 
 void CullingIndex::Rebuild(const std::vector<SceneRenderers::Entry>& renderers, uint32_t drawnLayers) {
-    slots_.clear();
-    freeSlots_.clear();
-    kept_.clear();
-    seen_.clear();
+    slots_.assign(renderers.size(), Slot{});
+    seen_.assign(renderers.size(), 0);
     query_ = 0;
     drawnLayers_ = drawnLayers;
     wide_.clear();
     std::fill(std::begin(layerCounts_), std::end(layerCounts_), 0);
-    for (auto& list : bands_) list.clear();
-    bandCount_ = 0;
-    Sync(renderers);
-}
-
-void CullingIndex::Sync(const std::vector<SceneRenderers::Entry>& renderers) {
-    ++sync_;
+    int lowest = 0, highest = -1;
     for (size_t i = 0; i < renderers.size(); ++i) {
         Renderable* renderable = renderers[i].renderable;
-        int s = renderable->CullSlot();
-        if (s >= 0 && s < static_cast<int>(slots_.size()) && slots_[s].renderable == renderable) {
-            kept_[s] = sync_;
-            slots_[s].order = static_cast<int>(i);
-            if (renderable->BoundsQueued()) {
-                Remove(s);
-                Place(s);
-            }
+        Slot& slot = slots_[i];
+        slot.renderable = renderable;
+        renderable->SetCullSlot(static_cast<int>(i));
+        renderable->ClearBoundsQueued();
+        slot.layerBit = Camera::LayerBit(renderable->Object().Layer()) & drawnLayers;
+        if (!slot.layerBit) continue;
+        ++layerCounts_[std::countr_zero(slot.layerBit)];
+        slot.bounds = renderable->GetBounds();
+        if (!Banded(slot.bounds)) {
+            slot.lastBand = slot.firstBand - 1;
             continue;
         }
-        if (freeSlots_.empty()) {
-            s = static_cast<int>(slots_.size());
-            slots_.emplace_back();
-            kept_.push_back(0);
-            seen_.push_back(0);
-        } else {
-            s = freeSlots_.back();
-            freeSlots_.pop_back();
-        }
-        slots_[s] = Slot{};
-        slots_[s].renderable = renderable;
-        slots_[s].order = static_cast<int>(i);
-        kept_[s] = sync_;
-        renderable->SetCullSlot(s);
-        Place(s);
+        // Absolute bands for now; made relative to the lowest once it is known.
+        slot.firstBand = BandOf(slot.bounds.yMin);
+        slot.lastBand = BandOf(slot.bounds.yMax);
+        if (highest < lowest) lowest = slot.firstBand, highest = slot.lastBand;
+        lowest = std::min(lowest, slot.firstBand);
+        highest = std::max(highest, slot.lastBand);
     }
-    // What left the list is dropped without a look at the renderer itself.
-    for (size_t s = 0; s < slots_.size(); ++s) {
-        if (!slots_[s].renderable || kept_[s] == sync_) continue;
-        Remove(static_cast<int>(s));
-        slots_[s].renderable = nullptr;
-        freeSlots_.push_back(static_cast<int>(s));
+    firstBand_ = lowest;
+    bandCount_ = highest - lowest + 1;
+    if (static_cast<int>(bands_.size()) < bandCount_) bands_.resize(bandCount_);
+    for (auto& list : bands_) list.clear();
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        Slot& slot = slots_[i];
+        if (!slot.layerBit) continue;
+        if (slot.lastBand < slot.firstBand) {
+            wide_.push_back(static_cast<int>(i));
+            continue;
+        }
+        slot.firstBand -= firstBand_;
+        slot.lastBand -= firstBand_;
+        for (int band = slot.firstBand; band <= slot.lastBand; ++band) bands_[band].push_back(static_cast<int>(i));
     }
 }
 
@@ -79,78 +74,49 @@ void CullingIndex::Update(const std::vector<Renderable*>& moved) {
     for (Renderable* renderable : moved) {
         int i = renderable->CullSlot();
         if (i < 0 || i >= static_cast<int>(slots_.size()) || slots_[i].renderable != renderable) continue;
-        Remove(i);
-        Place(i);
+        renderable->ClearBoundsQueued();
+        Slot& slot = slots_[i];
+        if (slot.layerBit) {
+            Unfile(i);
+            --layerCounts_[std::countr_zero(slot.layerBit)];
+        }
+        slot.layerBit = Camera::LayerBit(renderable->Object().Layer()) & drawnLayers_;
+        if (!slot.layerBit) continue;
+        ++layerCounts_[std::countr_zero(slot.layerBit)];
+        slot.bounds = renderable->GetBounds();
+        File(i);
     }
-}
-
-void CullingIndex::Place(int i) {
-    Slot& slot = slots_[i];
-    slot.renderable->ClearBoundsQueued();
-    slot.layerBit = Camera::LayerBit(slot.renderable->Object().Layer()) & drawnLayers_;
-    if (!slot.layerBit) return;
-    ++layerCounts_[std::countr_zero(slot.layerBit)];
-    slot.bounds = slot.renderable->GetBounds();
-    File(i);
-}
-
-void CullingIndex::Remove(int i) {
-    Slot& slot = slots_[i];
-    if (!slot.layerBit) return;
-    Unfile(i);
-    --layerCounts_[std::countr_zero(slot.layerBit)];
-    slot.layerBit = 0;
-}
-
-void CullingIndex::Cover(int first, int last) {
-    if (bandCount_ == 0) firstBand_ = first;
-    int lowest = std::min(firstBand_, first);
-    int highest = std::max(firstBand_ + bandCount_ - 1, last);
-    // Bands past bandCount_ are empty, so the ones below can be put in front of them.
-    if (lowest < firstBand_) bands_.insert(bands_.begin(), firstBand_ - lowest, std::vector<int>{});
-    firstBand_ = lowest;
-    bandCount_ = highest - lowest + 1;
-    if (static_cast<int>(bands_.size()) < bandCount_) bands_.resize(bandCount_);
 }
 
 void CullingIndex::File(int i) {
     Slot& slot = slots_[i];
     const Rect& b = slot.bounds;
-    if (Banded(b, MAX_BANDS)) {
-        int first = BandOf(b.yMin), last = BandOf(b.yMax);
-        if (bandCount_ == 0 || first < firstBand_ || last >= firstBand_ + bandCount_) Cover(first, last);
-        slot.firstBand = first;
-        slot.lastBand = last;
-        for (int band = first; band <= last; ++band) {
-            std::vector<int>& list = bands_[band - firstBand_];
-            slot.at[band - first] = static_cast<int>(list.size());
-            list.push_back(i);
+    if (Banded(b)) {
+        slot.firstBand = BandOf(b.yMin) - firstBand_;
+        slot.lastBand = BandOf(b.yMax) - firstBand_;
+        if (slot.firstBand >= 0 && slot.lastBand < bandCount_) {
+            for (int band = slot.firstBand; band <= slot.lastBand; ++band) bands_[band].push_back(i);
+            return;
         }
-        return;
     }
     slot.firstBand = 0;
     slot.lastBand = -1;
-    slot.at[0] = static_cast<int>(wide_.size());
     wide_.push_back(i);
 }
 
 void CullingIndex::Unfile(int i) {
     const Slot& slot = slots_[i];
-    // The list's last entry takes the place of the one going, and learns where it is now.
-    // A wide renderer's place is at[0]; a banded one's in band b is at[b - firstBand].
-    auto drop = [this](std::vector<int>& list, int at, bool wide, int band) {
-        int last = list.back();
-        list[at] = last;
-        Slot& moved = slots_[last];
-        moved.at[wide ? 0 : band - moved.firstBand] = at;
+    auto drop = [i](std::vector<int>& list) {
+        auto it = std::find(list.begin(), list.end(), i);
+        if (it == list.end()) return;
+        *it = list.back();
         list.pop_back();
     };
     if (slot.lastBand < slot.firstBand) {
-        drop(wide_, slot.at[0], true, 0);
+        drop(wide_);
         return;
     }
-    for (int band = slot.firstBand; band <= slot.lastBand; ++band)
-        drop(bands_[band - firstBand_], slot.at[band - slot.firstBand], false, band);
+    for (int band = slot.firstBand; band <= slot.lastBand; ++band) drop(bands_[band]);
 }
 
 int CullingIndex::Query(const Rect& view, uint32_t mask, std::vector<int>& out) {
@@ -162,7 +128,7 @@ int CullingIndex::Query(const Rect& view, uint32_t mask, std::vector<int>& out) 
         if (seen_[i] == query_) return;
         seen_[i] = query_;
         const Slot& slot = slots_[i];
-        if ((slot.layerBit & mask) && slot.bounds.Overlaps(view)) out.push_back(slot.order);
+        if ((slot.layerBit & mask) && slot.bounds.Overlaps(view)) out.push_back(i);
     };
     for (int i : wide_) consider(i);
     if (view.IsEmpty()) return onLayers;

@@ -55,7 +55,6 @@ public:
     int CullSlot() const { return cullSlot_; }
     void SetCullSlot(int slot) { cullSlot_ = slot; }
     void ClearBoundsQueued() { boundsQueued_.on = false; }
-    bool BoundsQueued() const { return boundsQueued_.on; }
 
 protected:
     virtual Rect ComputeBounds() const = 0;

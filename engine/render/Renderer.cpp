@@ -140,21 +140,18 @@ void Renderer::Render(Scene& scene) {
         return a.order < b.order;
     });
 
-    // The index is filed anew only when the drawn layers changed. After a new gathering
-    // it files what came and drops what went; otherwise it re-files just the renderers
-    // the scene says moved.
+    // The index is filed anew only when the renderers were gathered again or the drawn
+    // layers changed; otherwise it re-files just the renderers the scene says moved.
     uint32_t drawnLayers = 0;
     for (const CameraItem& item : cameras_) drawnLayers |= item.camera->GetCullingMask();
     scene.TakeBoundsChanges(moved_);
-    if (drawnLayers != indexedLayers_) {
+    if (gathered_.Generation() != indexedGeneration_ || drawnLayers != indexedLayers_) {
         index_.Rebuild(renderers, drawnLayers);
-    } else if (gathered_.Generation() != indexedGeneration_) {
-        index_.Sync(renderers);
+        indexedGeneration_ = gathered_.Generation();
+        indexedLayers_ = drawnLayers;
     } else {
         index_.Update(moved_);
     }
-    indexedGeneration_ = gathered_.Generation();
-    indexedLayers_ = drawnLayers;
 
     drawList_.AddClear(Color::Black());  // what shows where no camera paints
     // Pictures and text are rasterised for the pixels they land on, which a resized,
