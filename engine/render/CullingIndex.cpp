@@ -76,6 +76,16 @@ void CullingIndex::Update(const std::vector<Renderable*>& moved) {
         if (i < 0 || i >= static_cast<int>(slots_.size()) || slots_[i].renderable != renderable) continue;
         renderable->ClearBoundsQueued();
         Slot& slot = slots_[i];
+        uint32_t layerBit = Camera::LayerBit(renderable->Object().Layer()) & drawnLayers_;
+        if (layerBit && layerBit == slot.layerBit && slot.lastBand >= slot.firstBand) {
+            // Still within the same bands: only the bounds the queries test change.
+            Rect bounds = renderable->GetBounds();
+            if (Banded(bounds) && BandOf(bounds.yMin) - firstBand_ == slot.firstBand &&
+                BandOf(bounds.yMax) - firstBand_ == slot.lastBand) {
+                slot.bounds = bounds;
+                continue;
+            }
+        }
         if (slot.layerBit) {
             Unfile(i);
             --layerCounts_[std::countr_zero(slot.layerBit)];

@@ -60,7 +60,7 @@ TEST_F(FrameTest, TallTowerDrawsOnlyWhatTheCameraSees) {
     EXPECT_EQ(renderer.LastFrame().drawn, 19);  // centres 9200 to 10800
 }
 
-TEST_F(FrameTest, CullingFollowsMovesLayersAndRemovalsAsAFullScanWould) {
+TEST_F(FrameTest, CullingFollowsMovesLayersCreationsAndRemovalsAsAFullScanWould) {
     Camera* camera = AddCamera(scene, "camera", Camera::LayerBit(0) | Camera::LayerBit(8), 0);
     std::vector<SpriteRenderer*> sprites;
     SceneObject* tower = scene.CreateObject("tower");
@@ -84,13 +84,24 @@ TEST_F(FrameTest, CullingFollowsMovesLayersAndRemovalsAsAFullScanWould) {
     auto next = [&] { return state = state * 1103515245u + 12345u, static_cast<int>((state >> 8) % 1000); };
     for (int frame = 0; frame < 60; ++frame) {
         for (int k = 0; k < 6; ++k) {
-            SpriteRenderer* s = sprites[next() % sprites.size()];
-            switch (next() % 5) {
+            size_t pick = next() % sprites.size();
+            SpriteRenderer* s = sprites[pick];
+            switch (next() % 8) {
                 case 0: s->GetTransform().SetLocalPosition({0, next() * 20.0f - 2000, 0}); break;
                 case 1: s->Object().SetLayer(next() % 2 ? 8 : 3); break;      // 3: no camera draws it
                 case 2: s->SetEnabled(next() % 2 == 0); break;
                 case 3: s->GetTransform().SetLocalScale({1, next() * 0.2f + 0.1f, 1}); break;  // up to 20 bands tall
                 case 4: tower->transform.SetLocalPosition({0, next() - 500.0f, 0}); break;
+                case 5:  // new pieces in the tower and outside it, far above and below too
+                    sprites.push_back(AddSprite(scene, "new", "test/square", {0, next() * 60.0f - 30000, 0},
+                                                Color::White(), next() % 2 ? tower : nullptr));
+                    break;
+                case 6:
+                case 7:
+                    if (sprites.size() < 20) break;
+                    scene.Destroy(&s->Object());
+                    sprites.erase(sprites.begin() + static_cast<std::ptrdiff_t>(pick));
+                    break;
             }
         }
         camera->GetTransform().SetLocalPosition({0, next() * 18.0f, 0});
