@@ -61,7 +61,7 @@ serve-web: web
 test-web:
 	@bash scripts/build-web $(WEB_BUILD_DIR) engine_tests date_tests
 	@cd $(WEB_BUILD_DIR) && ctest --output-on-failure
-	@STACKORA_WEB_DIR=$(WEB_BUILD_DIR)/web node --test --test-reporter=spec web/test/browser-test.mjs
+	@STACKORA_WEB_DIR=$(WEB_BUILD_DIR)/web node --test web/test/browser-test.mjs
 
 fuzz:
 	@bash scripts/fuzz $(FUZZ_SECONDS)

@@ -10,7 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "game/frame/KeyFocus.h"
-#include "game/frame/ScreenInspection.h"
+#include "game/frame/ScreenContents.h"
 #include "game/frame/WKConstants.h"
 #include "game/frame/WKStateManager.h"
 #include "game/gui/WKGuiObject.h"

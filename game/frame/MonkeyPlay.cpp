@@ -12,7 +12,7 @@
 #include "engine/services/PurchaseDialogStandIn.h"
 #include "engine/services/RewardedVideoStandIn.h"
 #include "engine/services/Services.h"
-#include "game/frame/ScreenInspection.h"
+#include "game/frame/ScreenContents.h"
 #include "game/frame/TouchInjection.h"
 #include "game/frame/WKStateManager.h"
 

@@ -5,7 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/overlay/Overlay.h"
 #include "engine/platform/Platform.h"
-#include "game/frame/ScreenInspection.h"
+#include "game/frame/ScreenContents.h"
 #include "game/frame/StateDump.h"
 #include "game/frame/TouchInjection.h"
 #include "game/frame/WKStateManager.h"

@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneObject.h"
-#include "game/frame/ScreenInspection.h"
+#include "game/frame/ScreenContents.h"
 #include "game/gameplay/PlayState.h"
 #include "game/progression/GameData.h"
 

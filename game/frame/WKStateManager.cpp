@@ -13,7 +13,7 @@
 #include "game/frame/Pool.h"
 #include "game/frame/SceneWalk.h"
 #include "game/frame/ScreenPictures.h"
-#include "game/frame/ScreenInspection.h"
+#include "game/frame/ScreenContents.h"
 #include "game/frame/States.h"
 #include "game/frame/WKConstants.h"
 #include "game/gui/WKGuiObject.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/resources/ComponentRegistry.h"
-#include "game/frame/ScreenInspection.h"
+#include "game/frame/ScreenContents.h"
 #include "game/frame/States.h"
 #include "game/progression/Challenges.h"
 #include "game/progression/ICharacterUnlockScreen.h"

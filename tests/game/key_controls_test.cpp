@@ -11,7 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/frame/KeyControls.h"
 #include "game/frame/KeyFocus.h"
-#include "game/frame/ScreenInspection.h"
+#include "game/frame/ScreenContents.h"
 #include "game/frame/States.h"
 #include "game/frame/ScrollReveal.h"
 #include "game/frame/StickSteps.h"

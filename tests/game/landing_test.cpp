@@ -9,7 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/TextLabel.h"
 #include "engine/services/Haptics.h"
-#include "game/frame/ScreenInspection.h"
+#include "game/frame/ScreenContents.h"
 #include "play_test_support.h"
 
 using namespace stackora;

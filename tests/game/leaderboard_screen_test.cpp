@@ -10,7 +10,7 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
-#include "game/frame/ScreenInspection.h"
+#include "game/frame/ScreenContents.h"
 #include "game/frame/States.h"
 #include "game/gui/WKGuiObject.h"
 #include "game/menus/MainMenuState.h"

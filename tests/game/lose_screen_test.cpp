@@ -16,7 +16,7 @@
 #include "engine/services/RecordingLeaderboard.h"
 #include "engine/services/RecordingRewardedVideo.h"
 #include "engine/services/Services.h"
-#include "game/frame/ScreenInspection.h"
+#include "game/frame/ScreenContents.h"
 #include "game/frame/States.h"
 #include "game/gameplay/LoseState.h"
 #include "game/gui/WKGuiObject.h"

@@ -16,7 +16,7 @@
 #include "engine/services/Haptics.h"
 #include "engine/services/RecordingAnalytics.h"
 #include "engine/services/Services.h"
-#include "game/frame/ScreenInspection.h"
+#include "game/frame/ScreenContents.h"
 #include "game/frame/States.h"
 #include "game/gui/WKAnimatorShowScaleHint.h"
 #include "game/gui/WKButtonUpDownIcon.h"

@@ -5,7 +5,7 @@
 #include "engine/overlay/Overlay.h"
 #include "engine/services/RecordingAnalytics.h"
 #include "engine/services/Services.h"
-#include "game/frame/ScreenInspection.h"
+#include "game/frame/ScreenContents.h"
 #include "game/frame/ScriptedPlay.h"
 #include "game/frame/StateDump.h"
 #include "game/progression/GameDataKeys.h"

@@ -10,7 +10,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/prefs/SqlitePreferencesStore.h"
 #include "engine/prefs_test_support.h"
-#include "game/frame/ScreenInspection.h"
+#include "game/frame/ScreenContents.h"
 #include "game/gui/WKGuiObject.h"
 #include "game_fixture.h"
 

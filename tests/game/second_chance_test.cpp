@@ -17,7 +17,7 @@
 #include "engine/services/RecordingAnalytics.h"
 #include "engine/services/RewardedVideoStandIn.h"
 #include "engine/services/Services.h"
-#include "game/frame/ScreenInspection.h"
+#include "game/frame/ScreenContents.h"
 #include "game/frame/States.h"
 #include "game/gameplay/ContinueForAdsState.h"
 #include "game/gui/WKFlatRoundButton.h"

@@ -6,7 +6,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "game/frame/WKTimer.h"
-#include "game/frame/ScreenInspection.h"
+#include "game/frame/ScreenContents.h"
 #include "game_fixture.h"
 
 using namespace stackora;

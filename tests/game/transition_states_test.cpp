@@ -12,7 +12,7 @@
 #include "game/frame/ShadeOutState.h"
 #include "game/frame/States.h"
 #include "game/frame/TapToContinueState.h"
-#include "game/frame/ScreenInspection.h"
+#include "game/frame/ScreenContents.h"
 #include "game/frame/WKSwipableGameState.h"
 #include "game/gameplay/LoseToMainMenuTransitionState.h"
 #include "game/gameplay/OptionsToPlayStateTransitionState.h"

@@ -1,4 +1,4 @@
-#include "game/frame/ScreenInspection.h"
+#include "game/frame/ScreenContents.h"
 
 #include <typeindex>
 
