@@ -43,8 +43,6 @@ constexpr float STRIP_BELOW_BAND = 140;
 constexpr float HEADER_MAX_WIDTH = 850;
 constexpr float ENTRY_DROP = 400, ENTRY_TIME = 0.35f;
 constexpr float EDGE_SNAP_TIME = 0.25f;
-// A button the keys focus is glided this far clear of the bands, its ring with it.
-constexpr float REVEAL_MARGIN = 45, REVEAL_TIME = 0.25f;
 // How far a grid button (its check mark) and the daily strip reach above and below
 // their centres.
 constexpr float BUTTON_REACH = 80, STRIP_REACH = 160;
@@ -357,17 +355,16 @@ void SelectChallengeState::RevealFocused(const WKGuiObject& object) {
     SceneObject* container = balls.Get();
     std::optional<WKHitBox> box = object.GetHitBox();
     if (!container || !box || hidding || !object.GetTransform().IsChildOf(container->transform)) return;
-    Rect bounds = box->Bounds();
-    float shift = ScrollToReveal(bounds.yMin - REVEAL_MARGIN, bounds.yMax + REVEAL_MARGIN, BottomBandTopY(), topBorderY);
-    if (shift == 0) return;
+    std::optional<float> target =
+        RevealedListY(box->Bounds(), BottomBandTopY(), topBorderY, GetScroll(), layerTopY, layerBottomY);
+    if (!target) return;
     if (showing) Tweens().Complete(container->transform);
     Tweens().Kill(container->transform);
-    float target = std::clamp(GetScroll() + shift, layerTopY, std::max(layerTopY, layerBottomY));
     speedY = 0;
     edgeTween = true;
-    lastBallsY = target;
+    lastBallsY = *target;
     Ref<SelectChallengeState> self(this);
-    Tweens().MoveLocalY(container->transform, target, REVEAL_TIME).OnComplete([self] {
+    Tweens().MoveLocalY(container->transform, *target, REVEAL_TIME).OnComplete([self] {
         if (self) self->edgeTween = false;
     });
 }

@@ -18,8 +18,6 @@ namespace {
 constexpr float FLICK_FACTOR = 1.5f;
 constexpr float RUBBER_BAND = 0.3f;
 constexpr float SNAP_BACK_TIME = 0.25f;
-// A button the keys focus is glided this far clear of the bands, its ring with it.
-constexpr float REVEAL_MARGIN = 45, REVEAL_TIME = 0.25f;
 }  // namespace
 
 void SelectCharacterState::UpdateLogic(float dt) {
@@ -84,20 +82,19 @@ void SelectCharacterState::SnapBackToEdge() {
 void SelectCharacterState::RevealFocused(const WKGuiObject& object) {
     std::optional<WKHitBox> box = object.GetHitBox();
     if (!balls || !box || hidding || !object.GetTransform().IsChildOf(balls->transform)) return;
-    Rect bounds = box->Bounds();
     float bottomBorderY = whiteBottom ? whiteBottom->GetBounds().yMax : -topBorderY;
-    float shift = ScrollToReveal(bounds.yMin - REVEAL_MARGIN, bounds.yMax + REVEAL_MARGIN, bottomBorderY, topBorderY);
-    if (shift == 0) return;
+    std::optional<float> target =
+        RevealedListY(box->Bounds(), bottomBorderY, topBorderY, BallsY(), layerTopY, layerBottomY);
+    if (!target) return;
     // The keys take over from the entry slide, a glide and a snap back, as a finger does.
     if (showing) Tweens().Complete(balls->transform);
     Tweens().Kill(balls->transform);
     showing = false;
-    float target = std::clamp(BallsY() + shift, layerTopY, std::max(layerTopY, layerBottomY));
     speedY = 0;
     edgeTween = true;
-    lastBallsY = target;
+    lastBallsY = *target;
     Ref<SelectCharacterState> self(this);
-    Tweens().MoveLocalY(balls->transform, target, REVEAL_TIME).OnComplete([self] {
+    Tweens().MoveLocalY(balls->transform, *target, REVEAL_TIME).OnComplete([self] {
         if (self) self->edgeTween = false;
     });
 }
