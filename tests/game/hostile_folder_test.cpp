@@ -24,7 +24,7 @@ class HostileFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = FreshTestFolder("hostile");
-        // Another user (see below) writes the state dump and its output here.
+        // Another user (AsNobodyWhenRoot) writes the state dump and its output here.
         fs::permissions(dir, fs::perms::all);
     }
     void TearDown() override {
@@ -55,6 +55,11 @@ protected:
 
     fs::path dir;
 };
+
+// Run in the child: rights mean nothing to root, so the game then plays as nobody.
+void AsNobodyWhenRoot() {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(126);
+}
 
 std::map<std::string, std::string> FolderContents(const fs::path& folder) {
     std::map<std::string, std::string> contents;
@@ -91,10 +96,7 @@ TEST_F(HostileFolderTest, AFolderTheGameMayNotWrite) {
     fs::permissions(Data(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                 fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
     const auto before = FolderContents(Data());
-    // Rights mean nothing to root: the game then plays as nobody.
-    ChildProgram game(PlayArgs(Data()), dir / "game.txt", [] {
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(126);
-    });
+    ChildProgram game(PlayArgs(Data()), dir / "game.txt", AsNobodyWhenRoot);
     ASSERT_EQ(game.Wait(), 0) << game.Output();
     ExpectOneLineAbout(game.Output(), Data(), "can't be written");
     EXPECT_GT(GamesPlayed(), 0);
@@ -106,16 +108,14 @@ TEST_F(HostileFolderTest, AFolderTheGameMayNotWrite) {
 TEST_F(HostileFolderTest, APreferencesFileTheGameMayNotWrite) {
     SavePlayedRecord(Data());
     const fs::path preferences = Data() / "preferences.sqlite";
-    // Another user (see below) writes the rest of the folder.
+    // Another user (AsNobodyWhenRoot) writes the rest of the folder.
     fs::permissions(Data(), fs::perms::all);
     for (const auto& entry : fs::directory_iterator(Data()))
         fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                                           fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
     fs::permissions(preferences, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     const std::string saved = ReadTextFile(preferences);
-    ChildProgram game(PlayArgs(Data()), dir / "game.txt", [] {
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(126);
-    });
+    ChildProgram game(PlayArgs(Data()), dir / "game.txt", AsNobodyWhenRoot);
     ASSERT_EQ(game.Wait(), 0) << game.Output();
     ExpectOneLineAbout(game.Output(), preferences, "can't be written");
     EXPECT_GT(GamesPlayed(), 0);
